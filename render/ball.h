@@ -6,6 +6,10 @@
 struct GLUquadric;
 
 namespace quorvil {
+class TextureCache;
+}
+
+namespace quorvil {
 
 // A ball whose x lies beyond this is drawn lying in the tray.
 inline constexpr float kTrayTestX = 785.0f;
@@ -13,9 +17,9 @@ inline constexpr float kTrayBallZ = -142.75f;
 
 // One ball: its picture wrapped on a lit sphere turned by its orientation,
 // and, while it is on the table, a dark green shadow disc on the cloth.
-void DrawBall(GLUquadric* quadric, const Ball& ball);
+void DrawBall(GLUquadric* quadric, TextureCache& textures, const Ball& ball);
 
 // Stage 10: the balls' glossy material, then slots 0 to 15 in order.
-void DrawBalls(const GameState& state, GLUquadric* quadric);
+void DrawBalls(const GameState& state, GLUquadric* quadric, TextureCache& textures);
 
 }  // namespace quorvil
