@@ -2,6 +2,10 @@
 # it with `cpack -G DEB` in the build folder.
 include(GNUInstallDirs)
 
+# Folders as Debian wants them whatever the builder's umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 set(desktop ${PROJECT_SOURCE_DIR}/assets/desktop)
 set(docs ${PROJECT_SOURCE_DIR}/docs)
 
@@ -47,6 +51,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The libraries come from what the program links; the rest it needs at run
 # time: the GL library SDL opens for the window, a software GL driver where
 # there is no other, and the faces of the score line (Times New Roman) and
