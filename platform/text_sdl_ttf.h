@@ -1,12 +1,13 @@
 // Text for the overlays through SDL2_ttf, with the faces chosen by
-// fontconfig: its best match for "Times New Roman" as the serif face and for
-// "MS Sans Serif" as the sans face. Needs no SDL video or window.
+// fontconfig: Times New Roman or, before any other serif face, Liberation
+// Serif, which has its metrics; MS Sans Serif or Arial or, before any other
+// sans face, Liberation Sans. Needs no SDL video or window.
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "render/text_rasterizer.h"
 
@@ -16,31 +17,35 @@ namespace quorvil {
 
 class TextSdlTtf : public TextRasterizer {
  public:
-  // Finds both faces and starts the font library; throws std::runtime_error
-  // naming what is missing when either cannot be had.
+  // Faces from the system's font configuration.
   TextSdlTtf();
+  // Faces from the fonts that this fontconfig file lists instead.
+  explicit TextSdlTtf(const std::string& fontConfigFile);
   ~TextSdlTtf() override;
   TextSdlTtf(const TextSdlTtf&) = delete;
   TextSdlTtf& operator=(const TextSdlTtf&) = delete;
 
+  // A face that was not found, or a font file that cannot be opened, does
+  // not stop the game: each call with it throws TextUnavailable instead.
   TextImage Render(std::string_view utf8, const FontSpec& font) override;
   int Width(std::string_view utf8, const FontSpec& font) override;
   int LineHeight(const FontSpec& font) override;
 
-  // The font file fontconfig chose for a face.
+  // The font file fontconfig chose for a face; empty when it found none.
   const std::string& FontFile(Face face) const;
 
  private:
-  // Opened once per face and size, kept for the life of the rasterizer.
+  // Opened once per face and size, kept for the life of the rasterizer; a
+  // file that cannot be opened is tried again at the next call.
   TTF_Font* Font(const FontSpec& font);
+  TTF_Font* Open(Face face, int size);
 
   std::string serifFile_;
   std::string sansFile_;
+  // Set when the font library could not be started.
+  std::string libraryFailure_;
+  std::map<std::pair<Face, int>, TTF_Font*> opened_;
   std::map<std::tuple<Face, int, HeightMeasure>, TTF_Font*> fonts_;
 };
-
-// fontconfig's best match for a family name: the path of its font file, or
-// an empty string when fontconfig offers none.
-std::string BestFontFile(const std::string& family);
 
 }  // namespace quorvil

@@ -1,6 +1,8 @@
 #include "render/overlay_images.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "render/word_wrap.h"
 
@@ -52,30 +54,92 @@ Rgb RgbImage::At(int x, int y) const {
   return {pixel[0], pixel[1], pixel[2]};
 }
 
-RgbImage ComposeStatusLine(std::string_view text, int width, TextRasterizer& rasterizer) {
-  using namespace status_line;
-  RgbImage image = Filled(width, kHeight, kButtonFace);
-  if (image.width == 0 || text.empty()) return image;
-  const TextImage line = rasterizer.Render(text, kFont);
-  BlendText(image, line, kTextLeft, (kHeight - line.height) / 2, kButtonText);
-  return image;
+double UsableScale(double scale) { return std::isfinite(scale) && scale > 0.0 ? scale : 1.0; }
+
+int ScaledPixels(int pixels, double scale) {
+  return std::max(1, static_cast<int>(std::lround(pixels * UsableScale(scale))));
 }
 
-RgbImage ComposeHelpPanel(std::span<const std::string_view> lines, TextRasterizer& rasterizer) {
-  using namespace help_panel;
-  RgbImage image = Filled(kWidth, kHeight, kNavy);
-  const int textWidth = kWidth - 2 * kMarginX;
-  const int lineHeight = std::max(rasterizer.LineHeight(kFont), 1);
-  const TextWidth measure = [&](std::string_view piece) { return rasterizer.Width(piece, kFont); };
-  int top = kMarginY;
+ComposedImage ComposeStatusLine(std::string_view text, int width, double scale,
+                                TextRasterizer& rasterizer) {
+  using namespace status_line;
+  ComposedImage composed{Filled(width, ScaledPixels(kHeight, scale), kButtonFace), std::nullopt};
+  RgbImage& image = composed.image;
+  if (image.width == 0 || text.empty()) return composed;
+  const int left = ScaledPixels(kTextLeft, scale);
+  try {
+    // A score is never cut: the full cell where the line fits, else the
+    // largest cell that still fits it.
+    FontSpec font = kFont;
+    for (font.height = ScaledPixels(kFont.height, scale); font.height > 1; --font.height) {
+      if (rasterizer.Width(text, font) <= image.width - left) break;
+    }
+    const TextImage line = rasterizer.Render(text, font);
+    BlendText(image, line, left, (image.height - line.height) / 2, kButtonText);
+  } catch (const TextUnavailable& failure) {
+    image = Filled(image.width, image.height, kButtonFace);
+    composed.textFailure = failure.what();
+  }
+  return composed;
+}
+
+namespace {
+
+// The lines set in one font: their pieces placed one line height apart from
+// the top margin.
+HelpLayout SetHelpLines(std::span<const std::string_view> lines, const FontSpec& font, int textWidth,
+                        int textTop, TextRasterizer& rasterizer) {
+  HelpLayout layout{font, std::max(rasterizer.LineHeight(font), 1), {}};
+  const TextWidth measure = [&](std::string_view piece) { return rasterizer.Width(piece, font); };
+  int top = textTop;
   for (std::string_view line : lines) {
-    for (const std::string& piece : WrapLine(line, textWidth, measure)) {
-      if (top >= kHeight) return image;
-      if (!piece.empty()) BlendText(image, rasterizer.Render(piece, kFont), kMarginX, top, kWhite);
-      top += lineHeight;
+    for (std::string& piece : WrapLine(line, textWidth, measure)) {
+      layout.pieces.push_back({std::move(piece), top});
+      top += layout.lineHeight;
     }
   }
-  return image;
+  return layout;
+}
+
+}  // namespace
+
+HelpLayout LayOutHelpPanel(std::span<const std::string_view> lines, double scale,
+                           TextRasterizer& rasterizer) {
+  using namespace help_panel;
+  const int height = ScaledPixels(kHeight, scale);
+  const int marginY = ScaledPixels(kMarginY, scale);
+  const int textWidth = ScaledPixels(kWidth, scale) - 2 * ScaledPixels(kMarginX, scale);
+  std::optional<HelpLayout> fullSize;
+  for (FontSpec font{kFont.face, ScaledPixels(kFont.height, scale), kFont.measure}; font.height >= 1;
+       --font.height) {
+    HelpLayout layout = SetHelpLines(lines, font, textWidth, marginY, rasterizer);
+    const int bottom = marginY + int(layout.pieces.size()) * layout.lineHeight;
+    if (bottom <= height - marginY) return layout;
+    if (!fullSize) fullSize = std::move(layout);
+  }
+  // Not even the smallest size fits: the panel's own size, and the pieces
+  // that start above its bottom edge.
+  std::erase_if(fullSize->pieces, [&](const HelpLayout::Piece& piece) { return piece.top >= height; });
+  return *std::move(fullSize);
+}
+
+ComposedImage ComposeHelpPanel(std::span<const std::string_view> lines, double scale,
+                               TextRasterizer& rasterizer) {
+  using namespace help_panel;
+  ComposedImage composed{Filled(ScaledPixels(kWidth, scale), ScaledPixels(kHeight, scale), kNavy), std::nullopt};
+  RgbImage& image = composed.image;
+  try {
+    const HelpLayout layout = LayOutHelpPanel(lines, scale, rasterizer);
+    for (const HelpLayout::Piece& piece : layout.pieces) {
+      if (piece.text.empty()) continue;
+      BlendText(image, rasterizer.Render(piece.text, layout.font), ScaledPixels(kMarginX, scale), piece.top,
+                kWhite);
+    }
+  } catch (const TextUnavailable& failure) {
+    image = Filled(image.width, image.height, kNavy);
+    composed.textFailure = failure.what();
+  }
+  return composed;
 }
 
 }  // namespace quorvil

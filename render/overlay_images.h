@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,12 +47,48 @@ inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr FontSpec kFont{Face::Sans, 11, HeightMeasure::Character};
 }  // namespace help_panel
 
-// The status line at the given width: button-face background, the text
-// left-aligned and centred in height, cut off at the right edge.
-RgbImage ComposeStatusLine(std::string_view text, int width, TextRasterizer& rasterizer);
+// The overlays' sizes are given at 96 pixels per inch; a desktop set to more
+// has them grown by its scale (1.0 at 96 dpi). A scale that is not a
+// positive number counts as 1.0.
+double UsableScale(double scale);
+// A size grown by the scale, rounded to whole pixels and never below one.
+int ScaledPixels(int pixels, double scale);
 
-// The help panel: navy, its lines in white, each wrapped at the panel's text
-// width; what does not fit below the panel's bottom edge is cut off.
-RgbImage ComposeHelpPanel(std::span<const std::string_view> lines, TextRasterizer& rasterizer);
+// A picture and, when its text could not be set, why: the picture then
+// holds the background alone.
+struct ComposedImage {
+  RgbImage image;
+  std::optional<std::string> textFailure;
+};
+
+// The status line at the given width: button-face background, the text
+// left-aligned and centred in height. A text wider than the line from its
+// margin is set in the largest cell height that fits; only a line too
+// narrow for the smallest size is cut at the right edge.
+ComposedImage ComposeStatusLine(std::string_view text, int width, double scale,
+                                TextRasterizer& rasterizer);
+
+// The help panel's text laid out: the font chosen and the pieces of its
+// lines, each wrapped at the panel's text width, with their tops.
+struct HelpLayout {
+  struct Piece {
+    std::string text;
+    int top;
+  };
+  FontSpec font;
+  int lineHeight = 0;
+  std::vector<Piece> pieces;
+};
+
+// The largest character height, at most the panel's own, at which all the
+// wrapped lines fit inside the panel; a face wider than the one the panel
+// was made for is set smaller rather than losing its last lines. When not
+// even the smallest size fits, what falls below the bottom edge is left out.
+HelpLayout LayOutHelpPanel(std::span<const std::string_view> lines, double scale,
+                           TextRasterizer& rasterizer);
+
+// The help panel: navy, its lines in white as LayOutHelpPanel sets them.
+ComposedImage ComposeHelpPanel(std::span<const std::string_view> lines, double scale,
+                               TextRasterizer& rasterizer);
 
 }  // namespace quorvil

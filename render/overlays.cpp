@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace quorvil {
 
@@ -91,35 +92,52 @@ void DrawImageAt(const RgbImage& image, int left, int top, int clientWidth, int 
   glDrawPixels(visibleWidth, visibleHeight, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
 }
 
-const RgbImage& Overlays::StatusImage(std::string_view text, int width) {
-  if (!statusValid_ || statusText_ != text || statusImage_.width != width) {
-    statusImage_ = ComposeStatusLine(text, width, rasterizer_);
+const RgbImage& Overlays::StatusImage(std::string_view text, int width, double scale,
+                                      std::optional<std::string>& failure) {
+  if (!statusValid_ || statusText_ != text || statusImage_.width != width || statusScale_ != scale) {
+    ComposedImage composed = ComposeStatusLine(text, width, scale, rasterizer_);
+    statusImage_ = std::move(composed.image);
+    if (!failure) failure = std::move(composed.textFailure);
     statusText_ = std::string(text);
+    statusScale_ = scale;
     statusValid_ = true;
   }
   return statusImage_;
 }
 
-const RgbImage& Overlays::HelpImage(std::span<const std::string_view> lines) {
-  const bool same = helpValid_ && std::equal(lines.begin(), lines.end(), helpLines_.begin(),
-                                              helpLines_.end());
+const RgbImage& Overlays::HelpImage(std::span<const std::string_view> lines, double scale,
+                                    std::optional<std::string>& failure) {
+  const bool same = helpValid_ && helpScale_ == scale &&
+                    std::equal(lines.begin(), lines.end(), helpLines_.begin(), helpLines_.end());
   if (!same) {
-    helpImage_ = ComposeHelpPanel(lines, rasterizer_);
+    ComposedImage composed = ComposeHelpPanel(lines, scale, rasterizer_);
+    helpImage_ = std::move(composed.image);
+    if (!failure) failure = std::move(composed.textFailure);
     helpLines_.assign(lines.begin(), lines.end());
+    helpScale_ = scale;
     helpValid_ = true;
   }
   return helpImage_;
 }
 
-void Overlays::Draw(const OverlayContent& content, int clientWidth, int clientHeight) {
-  if (clientWidth <= 0 || clientHeight <= 0) return;
-  const RgbImage& status = StatusImage(content.statusText, clientWidth);
-  const RgbImage* help = content.helpVisible ? &HelpImage(content.helpLines) : nullptr;
+std::optional<std::string> Overlays::Draw(const OverlayContent& content, int clientWidth,
+                                          int clientHeight, double scale) {
+  std::optional<std::string> failure;
+  if (clientWidth <= 0 || clientHeight <= 0) return failure;
+  // One value for a scale that counts as 1.0, so that it matches the kept
+  // pictures' scale.
+  scale = UsableScale(scale);
+  const RgbImage& status = StatusImage(content.statusText, clientWidth, scale, failure);
+  const RgbImage* help = content.helpVisible ? &HelpImage(content.helpLines, scale, failure) : nullptr;
 
   BeginOverlayState(clientWidth, clientHeight);
-  DrawImageAt(status, 0, clientHeight - status_line::kHeight, clientWidth, clientHeight);
-  if (help != nullptr) DrawImageAt(*help, help_panel::kLeft, help_panel::kTop, clientWidth, clientHeight);
+  DrawImageAt(status, 0, clientHeight - status.height, clientWidth, clientHeight);
+  if (help != nullptr) {
+    DrawImageAt(*help, ScaledPixels(help_panel::kLeft, scale), ScaledPixels(help_panel::kTop, scale),
+                clientWidth, clientHeight);
+  }
   EndOverlayState();
+  return failure;
 }
 
 }  // namespace quorvil

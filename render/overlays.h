@@ -3,6 +3,7 @@
 // touch: the next frame's stages rely on what this frame's scene left.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,18 +27,30 @@ class Overlays {
   // The status line along the client area's bottom edge and, while visible,
   // the help panel at its fixed place from the top-left corner; both are cut
   // off where the client area ends. An empty client area draws nothing.
-  void Draw(const OverlayContent& content, int clientWidth, int clientHeight);
+  // scale is the desktop's pixels per inch over 96: places, sizes, margins
+  // and fonts grow by it. Text that cannot be set leaves its overlay's
+  // background alone; the result is then why, the first such failure among
+  // the pictures composed in this call. A picture kept from an earlier call
+  // does not report its failure again.
+  std::optional<std::string> Draw(const OverlayContent& content, int clientWidth, int clientHeight,
+                                  double scale);
 
  private:
-  // The pictures are composed again only when their text or width changes.
-  const RgbImage& StatusImage(std::string_view text, int width);
-  const RgbImage& HelpImage(std::span<const std::string_view> lines);
+  // The pictures are composed again only when their text, width or scale
+  // changes; a picture whose text could not be set is kept like any other,
+  // so a failing font is not tried again in every frame.
+  const RgbImage& StatusImage(std::string_view text, int width, double scale,
+                              std::optional<std::string>& failure);
+  const RgbImage& HelpImage(std::span<const std::string_view> lines, double scale,
+                            std::optional<std::string>& failure);
 
   TextRasterizer& rasterizer_;
   std::string statusText_;
+  double statusScale_ = 0.0;
   RgbImage statusImage_;
   bool statusValid_ = false;
   std::vector<std::string> helpLines_;
+  double helpScale_ = 0.0;
   RgbImage helpImage_;
   bool helpValid_ = false;
 };

@@ -19,7 +19,7 @@ std::vector<uint8_t> RenderSnapshot(Game& game, int width, int height,
 
   PaintStateSteps(game);
   DrawFrame(game, width, height, render);
-  overlays.Draw({overlay.statusText, overlay.helpVisible, kHelpLines}, width, height);
+  overlays.Draw({overlay.statusText, overlay.helpVisible, kHelpLines}, width, height, 1.0);
   return offscreen.ReadPixels();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,15 @@ struct TextImage {
   std::vector<uint8_t> coverage;
 };
 
+// The text cannot be set: no face was found, or its font file cannot be
+// opened at the size asked for. The message names the face or the file.
+class TextUnavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Each call may throw TextUnavailable; the drawing code then goes on without
+// the text.
 class TextRasterizer {
  public:
   virtual ~TextRasterizer() = default;

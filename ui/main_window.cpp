@@ -81,7 +81,7 @@ void MainWindow::FormPaint() {
   surface_.MakeCurrent();
   PaintStateSteps(*game_);
   DrawFrame(*game_, size.width, size.height, *render_);
-  overlays_.Draw({statusText_, helpVisible_, kHelpLines}, size.width, size.height);
+  overlays_.Draw({statusText_, helpVisible_, kHelpLines}, size.width, size.height, 1.0);
   surface_.Present();
 }
 

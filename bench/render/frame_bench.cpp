@@ -54,7 +54,7 @@ void BM_Repaint(benchmark::State& bench) {
 
     PaintStateSteps(*game);
     DrawFrame(*game, width, height, render);
-    overlays.Draw({form.status, false, kHelpLines}, width, height);
+    overlays.Draw({form.status, false, kHelpLines}, width, height, 1.0);
     glFinish();
   }
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "render/overlay_images.h"
+#include "tests/platform/font_set.h"
 #include "tests/render/picture_probe.h"
 
 namespace quorvil {
@@ -49,6 +52,76 @@ TEST(TextSdlTtf, UmlautsAndSharpSHaveTheirOwnGlyphs) {
       EXPECT_NE(glyph, text.Render(plain, font).coverage);
     }
   }
+}
+
+std::string FileName(const std::string& path) { return std::filesystem::path(path).filename(); }
+
+TEST(TextSdlTtf, PrefersTheFacesWithTheWindowsFontsWidths) {
+  struct FacesCase {
+    const char* installed;
+    std::vector<std::string> folders;
+    const char* serif;
+    const char* sans;
+  };
+  std::vector<std::string> both = testing::DejaVuFolders();
+  for (const std::string& folder : testing::LiberationFolders()) both.push_back(folder);
+  const FacesCase cases[] = {
+      {"DejaVu only", testing::DejaVuFolders(), "DejaVuSerif.ttf", "DejaVuSans.ttf"},
+      {"Liberation only", testing::LiberationFolders(), "LiberationSerif-Regular.ttf",
+       "LiberationSans-Regular.ttf"},
+      // The generic faces would be DejaVu's: the named ones come first.
+      {"DejaVu and Liberation", both, "LiberationSerif-Regular.ttf", "LiberationSans-Regular.ttf"},
+  };
+  for (const FacesCase& c : cases) {
+    SCOPED_TRACE(c.installed);
+    const testing::FontSet fonts(c.folders);
+    const TextSdlTtf text(fonts.ConfigFile());
+    EXPECT_EQ(FileName(text.FontFile(Face::Serif)), c.serif);
+    EXPECT_EQ(FileName(text.FontFile(Face::Sans)), c.sans);
+  }
+}
+
+// The message a call with the font gives, or an empty one when it works.
+std::string FailureOf(TextSdlTtf& text, const FontSpec& font) {
+  std::string message;
+  for (int call = 0; call < 3; ++call) {
+    try {
+      if (call == 0) text.Render("Spieler", font);
+      if (call == 1) text.Width("Spieler", font);
+      if (call == 2) text.LineHeight(font);
+    } catch (const TextUnavailable& failure) {
+      if (!message.empty()) {
+        EXPECT_EQ(failure.what(), message);
+      }
+      message = failure.what();
+    }
+  }
+  return message;
+}
+
+TEST(TextSdlTtf, WithoutAnyFontStartsAndReportsEachUse) {
+  const testing::FontSet noFonts({});
+  TextSdlTtf text(noFonts.ConfigFile());
+  EXPECT_EQ(text.FontFile(Face::Serif), "");
+  EXPECT_EQ(text.FontFile(Face::Sans), "");
+  EXPECT_EQ(FailureOf(text, status_line::kFont), "no font found for \"Times New Roman\"");
+  EXPECT_EQ(FailureOf(text, help_panel::kFont), "no font found for \"MS Sans Serif\"");
+}
+
+TEST(TextSdlTtf, AFontFileRemovedWhileRunningFailsOnlyForSizesNotYetOpened) {
+  // The game's own copy of the face, so that it can be taken away.
+  testing::TempFolder fonts;
+  const std::string face = testing::LiberationFolders().at(0) + "/LiberationSans-Regular.ttf";
+  std::filesystem::copy_file(face, fonts / "LiberationSans-Regular.ttf");
+  const testing::FontSet set({fonts.path()});
+  TextSdlTtf text(set.ConfigFile());
+  ASSERT_TRUE(std::filesystem::equivalent(text.FontFile(Face::Sans), fonts / "LiberationSans-Regular.ttf"));
+  EXPECT_EQ(FailureOf(text, help_panel::kFont), "");
+
+  std::filesystem::remove(fonts / "LiberationSans-Regular.ttf");
+  EXPECT_EQ(FailureOf(text, help_panel::kFont), "");
+  const std::string failure = FailureOf(text, {Face::Sans, 22, HeightMeasure::Character});
+  EXPECT_NE(failure.find(text.FontFile(Face::Sans)), std::string::npos) << failure;
 }
 
 }  // namespace

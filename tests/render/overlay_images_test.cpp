@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
+#include <utility>
+#include <string>
+#include <vector>
 
 namespace quorvil {
 namespace {
@@ -48,7 +52,8 @@ bool Is(const RgbImage& image, int x, int y, Rgb c) {
 TEST(ComposeStatusLine, TextSitsLeftAndCentredAndIsCutAtTheEdge) {
   BlockText text;
   using namespace status_line;
-  const RgbImage image = ComposeStatusLine("abcdefghijklmnopqrstuvwxyz", 100, text);
+  // The blocks are as wide at every size: not even the smallest fits.
+  const RgbImage image = ComposeStatusLine("abcdefghijklmnopqrstuvwxyz", 100, 1.0, text).image;
   ASSERT_EQ(image.width, 100);
   ASSERT_EQ(image.height, kHeight);
   const int top = (kHeight - BlockText::kLine) / 2;
@@ -61,8 +66,8 @@ TEST(ComposeStatusLine, TextSitsLeftAndCentredAndIsCutAtTheEdge) {
 
 TEST(ComposeStatusLine, NoWidthOrNoTextIsJustTheBackground) {
   BlockText text;
-  EXPECT_EQ(ComposeStatusLine("Spieler 1", 0, text).pixels.size(), 0u);
-  const RgbImage empty = ComposeStatusLine("", 20, text);
+  EXPECT_EQ(ComposeStatusLine("Spieler 1", 0, 1.0, text).image.pixels.size(), 0u);
+  const RgbImage empty = ComposeStatusLine("", 20, 1.0, text).image;
   for (int x = 0; x < 20; ++x) EXPECT_TRUE(Is(empty, x, 18, status_line::kButtonFace));
 }
 
@@ -78,7 +83,8 @@ TEST(ComposeHelpPanel, WrapsLongLinesAndCutsWhatFallsBelow) {
   lines.fill("  z");
   lines[0] = longLine;
   lines[1] = "";
-  const RgbImage image = ComposeHelpPanel(lines, text);
+  // The blocks are as big at every size: the panel's own size, cut below.
+  const RgbImage image = ComposeHelpPanel(lines, 1.0, text).image;
   ASSERT_EQ(image.width, kWidth);
   ASSERT_EQ(image.height, kHeight);
 
@@ -96,6 +102,143 @@ TEST(ComposeHelpPanel, WrapsLongLinesAndCutsWhatFallsBelow) {
   EXPECT_TRUE(Is(image, kMarginX + 2 * BlockText::kCharWidth, kHeight - 1, kWhite));
   // Right of the text the panel stays navy to its edge.
   EXPECT_TRUE(Is(image, kWidth - 1, rowOf(0), kNavy));
+}
+
+// Blocks that grow with the font: half the height wide, a line as tall as
+// the height; remembers the fonts it set text in.
+class GrowingBlockText : public TextRasterizer {
+ public:
+  std::vector<FontSpec> rendered;
+
+  TextImage Render(std::string_view utf8, const FontSpec& font) override {
+    rendered.push_back(font);
+    TextImage image;
+    image.width = Width(utf8, font);
+    image.height = font.height;
+    image.coverage.assign(size_t(image.width) * size_t(image.height), 255);
+    return image;
+  }
+  int Width(std::string_view utf8, const FontSpec& font) override {
+    return int(utf8.size()) * (font.height / 2);
+  }
+  int LineHeight(const FontSpec& font) override { return font.height; }
+};
+
+TEST(ComposeStatusLine, ATooWideLineIsSetInTheLargestCellThatFits) {
+  struct FitCase {
+    int width;
+    double scale;
+    int cell;
+  };
+  // Twenty characters after a margin of 4 (8 at scale 2).
+  const FitCase cases[] = {
+      {870, 1.0, 30},   // 300 pixels fit
+      {304, 1.0, 30},   // to the last pixel
+      {303, 1.0, 29},   // 280
+      {204, 1.0, 21},   // 200 exactly; cell 22 needs 220
+      {1300, 2.0, 60},  // the scaled cell
+      {408, 2.0, 41},
+  };
+  for (const FitCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " at scale " + std::to_string(c.scale));
+    GrowingBlockText text;
+    const ComposedImage composed = ComposeStatusLine("abcdefghijklmnopqrst", c.width, c.scale, text);
+    EXPECT_FALSE(composed.textFailure);
+    ASSERT_EQ(text.rendered.size(), 1u);
+    EXPECT_EQ(text.rendered[0].height, c.cell);
+    EXPECT_EQ(text.rendered[0].measure, HeightMeasure::Cell);
+
+    // The bar keeps its height; the text sits whole inside it, centred.
+    const RgbImage& image = composed.image;
+    ASSERT_EQ(image.height, ScaledPixels(status_line::kHeight, c.scale));
+    const int left = ScaledPixels(status_line::kTextLeft, c.scale);
+    const int right = left + 20 * (c.cell / 2) - 1;
+    const int top = (image.height - c.cell) / 2;
+    ASSERT_LT(right, image.width);
+    EXPECT_TRUE(Is(image, left, top, status_line::kButtonText));
+    EXPECT_TRUE(Is(image, right, top + c.cell - 1, status_line::kButtonText));
+    EXPECT_TRUE(Is(image, left, top - 1, status_line::kButtonFace));
+    EXPECT_TRUE(Is(image, left, top + c.cell, status_line::kButtonFace));
+    const int below = image.height - top - c.cell;
+    EXPECT_TRUE(below == top || below == top + 1) << top << " above, " << below << " below";
+  }
+}
+
+TEST(LayOutHelpPanel, TakesTheLargestSizeAtWhichEveryLineFits) {
+  struct FitCase {
+    const char* what;
+    int longLines;  // of 13; the others are short
+    double scale;
+    int size;
+    int pieces;
+  };
+  // With blocks half the size wide, a long line of 60 characters fits the
+  // 283 pixels of text width from size 9 on; a short one always. The last
+  // line is a short one.
+  const FitCase cases[] = {
+      {"all short", 0, 1.0, 11, 13},
+      {"five wrapped lines still fit at 10", 5, 1.0, 10, 18},
+      {"twelve wrapped lines are too many", 12, 1.0, 9, 13},
+      {"all short, doubled", 0, 2.0, 22, 13},
+  };
+  const std::string shortLine = "  short words";
+  std::string longLine = "  ";
+  while (longLine.size() < 60) longLine += "word ";
+  longLine.resize(60);
+  for (const FitCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::array<std::string_view, 13> lines;
+    for (size_t i = 0; i < lines.size(); ++i) lines[i] = int(i) < c.longLines ? longLine : shortLine;
+    GrowingBlockText text;
+    const HelpLayout layout = LayOutHelpPanel(lines, c.scale, text);
+    EXPECT_EQ(layout.font.height, c.size);
+    EXPECT_EQ(layout.font.measure, HeightMeasure::Character);
+    ASSERT_EQ(int(layout.pieces.size()), c.pieces);
+    EXPECT_EQ(layout.pieces.back().text, shortLine);
+    EXPECT_LE(layout.pieces.back().top + layout.lineHeight,
+              ScaledPixels(help_panel::kHeight, c.scale) - ScaledPixels(help_panel::kMarginY, c.scale));
+  }
+}
+
+// A machine where the text cannot be set at all.
+class NoText : public TextRasterizer {
+ public:
+  TextImage Render(std::string_view, const FontSpec&) override { throw TextUnavailable("no face"); }
+  int Width(std::string_view, const FontSpec&) override { throw TextUnavailable("no face"); }
+  int LineHeight(const FontSpec&) override { throw TextUnavailable("no face"); }
+};
+
+TEST(ComposeOverlays, TextThatCannotBeSetLeavesTheBackgroundAndSaysWhy) {
+  NoText text;
+  for (double scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    const ComposedImage status = ComposeStatusLine("Spieler 1", 300, scale, text);
+    const ComposedImage help = ComposeHelpPanel(std::array<std::string_view, 1>{"  F1"}, scale, text);
+    for (const auto& [composed, colour] : {std::pair{&status, status_line::kButtonFace},
+                                           std::pair{&help, help_panel::kNavy}}) {
+      EXPECT_EQ(composed->textFailure, "no face");
+      const RgbImage& image = composed->image;
+      ASSERT_GT(image.width * image.height, 0);
+      for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) ASSERT_TRUE(Is(image, x, y, colour)) << x << ", " << y;
+      }
+    }
+    EXPECT_EQ(status.image.width, 300);
+    EXPECT_EQ(status.image.height, ScaledPixels(status_line::kHeight, scale));
+    EXPECT_EQ(help.image.width, ScaledPixels(help_panel::kWidth, scale));
+    EXPECT_EQ(help.image.height, ScaledPixels(help_panel::kHeight, scale));
+  }
+}
+
+TEST(ScaledPixels, RoundsToWholePixelsAndIgnoresNonsense) {
+  EXPECT_EQ(ScaledPixels(37, 1.0), 37);
+  EXPECT_EQ(ScaledPixels(37, 2.0), 74);
+  EXPECT_EQ(ScaledPixels(37, 1.25), 46);  // 46.25
+  EXPECT_EQ(ScaledPixels(11, 1.5), 17);   // 16.5 rounds up
+  EXPECT_EQ(ScaledPixels(2, 0.1), 1);
+  EXPECT_EQ(ScaledPixels(37, 0.0), 37);
+  EXPECT_EQ(ScaledPixels(37, -2.0), 37);
+  EXPECT_EQ(ScaledPixels(37, std::numeric_limits<double>::quiet_NaN()), 37);
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "render/frame.h"
 #include "render/offscreen_context.h"
 #include "support/test_game.h"
@@ -147,7 +152,7 @@ std::vector<uint8_t> SecondFrame(Game& game, bool overlaysBetween) {
   RenderContext render;
   Overlays overlays(testing::SharedText());
   DrawFrame(game, 400, 300, render);
-  if (overlaysBetween) overlays.Draw({"Spieler 1", true, kHelpLines}, 400, 300);
+  if (overlaysBetween) overlays.Draw({"Spieler 1", true, kHelpLines}, 400, 300, 1.0);
   DrawFrame(game, 400, 300, render);
   return offscreen.ReadPixels();
 }
@@ -192,9 +197,114 @@ TEST(Overlays, LeaveTheSceneStateAsTheyFoundIt) {
     return values;
   };
   const std::vector<double> before = snapshot();
-  overlays.Draw({"Spieler 1", true, kHelpLines}, 400, 300);
+  overlays.Draw({"Spieler 1", true, kHelpLines}, 400, 300, 1.0);
   EXPECT_EQ(snapshot(), before);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// The overlays alone over a black client area.
+Picture OverlaysAlone(Overlays& overlays, const OverlayContent& content, int w, int h, double scale,
+                      std::optional<std::string>* failure = nullptr) {
+  OffscreenContext offscreen(w, h);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  std::optional<std::string> reported = overlays.Draw(content, w, h, scale);
+  if (failure != nullptr) *failure = std::move(reported);
+  return {w, h, offscreen.ReadPixels()};
+}
+
+TEST(Overlays, TheDesktopScaleGrowsPlacesAndSizes) {
+  constexpr int w = 1200, h = 800;
+  struct ScaleCase {
+    const char* what;
+    double scale;
+    int x, y;
+    bool navy;
+    bool face;
+  };
+  const ScaleCase cases[] = {
+      {"bar top at 1.0", 1.0, 600, h - 37, false, true},
+      {"above the bar at 1.0", 1.0, 600, h - 38, false, false},
+      {"bar top at 2.0", 2.0, 1199, h - 74, false, true},
+      {"above the bar at 2.0", 2.0, 1199, h - 75, false, false},
+      {"panel top left at 2.0", 2.0, 416, 304, true, false},
+      {"panel bottom right at 2.0", 2.0, 416 + 577, 304 + 369, true, false},
+      {"left of the panel at 2.0", 2.0, 415, 400, false, false},
+      {"above the panel at 2.0", 2.0, 500, 303, false, false},
+      {"right of the panel at 2.0", 2.0, 416 + 578, 400, false, false},
+      {"below the panel at 2.0", 2.0, 500, 304 + 370, false, false},
+      {"panel top left at 1.5", 1.5, 312, 228, true, false},
+      {"left of the panel at 1.5", 1.5, 311, 300, false, false},
+      {"bar top at 1.5", 1.5, 600, h - 56, false, true},  // 55.5 rounds up
+      {"above the bar at 1.5", 1.5, 600, h - 57, false, false},
+  };
+  Overlays overlays(testing::SharedText());
+  for (const ScaleCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Picture picture = OverlaysAlone(overlays, {"Spieler 1", true, kHelpLines}, w, h, c.scale);
+    const Pixel p = picture.At(c.x, c.y);
+    EXPECT_EQ(Is(p, kNavy), c.navy) << p;
+    EXPECT_EQ(Is(p, kFace), c.face) << p;
+  }
+}
+
+// Text that can never be set; counts how often it is asked.
+class NoText : public TextRasterizer {
+ public:
+  int calls = 0;
+  TextImage Render(std::string_view, const FontSpec&) override { Fail(); }
+  int Width(std::string_view, const FontSpec&) override { Fail(); }
+  int LineHeight(const FontSpec&) override { Fail(); }
+
+ private:
+  [[noreturn]] void Fail() {
+    ++calls;
+    throw TextUnavailable("no font found for \"Times New Roman\"");
+  }
+};
+
+TEST(Overlays, TextThatCannotBeSetIsReportedOnceAndNotTriedEveryFrame) {
+  constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+  struct FrameCase {
+    const char* what;
+    std::string_view status;
+    bool help;
+    int width;
+    double scale;
+    bool composes;  // so tries the text again and reports
+  };
+  const FrameCase frames[] = {
+      {"first frame", "Spieler 1", false, 400, 1.0, true},
+      {"the same again", "Spieler 1", false, 400, 1.0, false},
+      {"help shown", "Spieler 1", true, 400, 1.0, true},
+      {"both again", "Spieler 1", true, 400, 1.0, false},
+      {"new score", "Spieler 2", true, 400, 1.0, true},
+      {"wider window", "Spieler 2", true, 500, 1.0, true},
+      {"new scale", "Spieler 2", false, 500, 2.0, true},
+      {"a scale that is no number counts as 1.0", "Spieler 2", false, 500, kNoNumber, true},
+      {"and is the same the next time", "Spieler 2", false, 500, kNoNumber, false},
+  };
+  NoText text;
+  Overlays overlays(text);
+  for (const FrameCase& c : frames) {
+    SCOPED_TRACE(c.what);
+    const int callsBefore = text.calls;
+    std::optional<std::string> failure;
+    const Picture picture = OverlaysAlone(overlays, {c.status, c.help, kHelpLines}, c.width, 400, c.scale,
+                                          &failure);
+    EXPECT_EQ(text.calls > callsBefore, c.composes);
+    if (c.composes) {
+      EXPECT_EQ(failure, "no font found for \"Times New Roman\"");
+    } else {
+      EXPECT_FALSE(failure);
+    }
+    // The backgrounds are there all the same.
+    EXPECT_TRUE(Is(picture.At(c.width - 1, 399), kFace)) << picture.At(c.width - 1, 399);
+    EXPECT_TRUE(Is(picture.At(4, 399 - 10), kFace)) << picture.At(4, 399 - 10);
+    if (c.help) {
+      EXPECT_TRUE(Is(picture.At(300, 200), kNavy)) << picture.At(300, 200);
+    }
+  }
 }
 
 TEST(DrawFrame, EmptyClientAreaDrawsNothing) {
@@ -207,7 +317,7 @@ TEST(DrawFrame, EmptyClientAreaDrawsNothing) {
   const std::vector<uint8_t> cleared = offscreen.ReadPixels();
   for (auto [w, h] : {std::pair{64, 0}, std::pair{0, 48}, std::pair{0, 0}}) {
     DrawFrame(*t->game, w, h, render);
-    overlays.Draw({"Spieler 1", true, kHelpLines}, w, h);
+    overlays.Draw({"Spieler 1", true, kHelpLines}, w, h, 1.0);
   }
   EXPECT_TRUE(offscreen.ReadPixels() == cleared);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));

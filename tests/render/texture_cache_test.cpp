@@ -82,7 +82,7 @@ std::vector<std::vector<uint8_t>> DrawSteps(TextureReuse reuse, int* uploads = n
     step.change(game);
     PaintStateSteps(game);
     DrawFrame(game, kWidth, kHeight, render);
-    overlays.Draw({"Spieler 1", step.help, kHelpLines}, kWidth, kHeight);
+    overlays.Draw({"Spieler 1", step.help, kHelpLines}, kWidth, kHeight, 1.0);
     pictures.push_back(offscreen.ReadPixels());
   }
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
