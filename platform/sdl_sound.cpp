@@ -142,6 +142,7 @@ class SdlSound::Player {
   }
 
   ~Player() {
+    Mix_SetPostMix(nullptr, nullptr);
     {
       std::lock_guard lock(mutex_);
       stopping_ = true;
@@ -173,6 +174,12 @@ class SdlSound::Player {
     wake_.notify_one();
   }
 
+  // The frames the device has mixed since it opened, and the size of its
+  // buffers, as the audio thread counts them.
+  int64_t MixedFrames() const { return mixedFrames_.load(); }
+  int BufferFrames() const { return bufferFrames_.load(); }
+  int Rate() const { return device_.rate; }
+
  private:
   struct FileRequest {
     std::string path;
@@ -180,7 +187,18 @@ class SdlSound::Player {
   };
 
   Player(const ResourceCatalog& resources, const DeviceFormat& device)
-      : resources_(resources), device_(device), loader_([this] { LoadFiles(); }) {}
+      : resources_(resources), device_(device), loader_([this] { LoadFiles(); }) {
+    Mix_SetPostMix(&Player::CountMixed, this);
+  }
+
+  // Runs on the audio thread after each buffer is mixed.
+  static void SDLCALL CountMixed(void* self, Uint8*, int bytes) {
+    auto& player = *static_cast<Player*>(self);
+    const int frameBytes = int(SDL_AUDIO_BITSIZE(player.device_.format) / 8) * player.device_.channels;
+    if (frameBytes <= 0) return;
+    player.bufferFrames_ = bytes / frameBytes;
+    player.mixedFrames_ += bytes / frameBytes;
+  }
 
   // Stops what is sounding and starts `sound`, if any.
   void StartLocked(std::shared_ptr<ReadySound> sound) {
@@ -237,6 +255,8 @@ class SdlSound::Player {
   // only if its number is still the latest.
   std::atomic<uint64_t> latestRequest_{0};
   std::atomic<bool> stopping_{false};
+  std::atomic<int64_t> mixedFrames_{0};
+  std::atomic<int> bufferFrames_{0};
   std::thread loader_;  // last: it starts once everything above exists
 };
 
@@ -261,7 +281,21 @@ void SdlSound::PlayFile(std::string_view path) {
 }
 
 void SdlSound::Wait(int milliseconds) {
-  if (milliseconds > 0) SDL_Delay(Uint32(milliseconds));
+  if (milliseconds <= 0) return;
+  if (player_ == nullptr) {
+    SDL_Delay(Uint32(milliseconds));
+    return;
+  }
+  // Waits as long as asked, and further until the device has mixed that
+  // much more: sounds requested after a wait then lie that far apart
+  // however late the audio thread runs. A device that stops mixing
+  // (suspended, say) holds the game up a second longer at most.
+  const int64_t until = player_->MixedFrames() + int64_t(milliseconds) * player_->Rate() / 1000;
+  SDL_Delay(Uint32(milliseconds));
+  const Uint64 giveUp = SDL_GetTicks64() + 1000;
+  while (player_->MixedFrames() < until && SDL_GetTicks64() < giveUp) SDL_Delay(1);
 }
+
+int SdlSound::BufferFrames() const { return player_ == nullptr ? 0 : player_->BufferFrames(); }
 
 }  // namespace quorvil

@@ -40,7 +40,12 @@ class SdlSound final : public SoundSink {
   void PlayResource(std::string_view name) override;
   // A file, relative to the working directory.
   void PlayFile(std::string_view path) override;
+  // Waits that long, and until the device has mixed that much more sound.
   void Wait(int milliseconds) override;
+
+  // The size of the device's buffers in frames as it mixes them; 0 before
+  // the first buffer and without a device.
+  int BufferFrames() const;
 
   // Whether an audio device was opened.
   bool HasDevice() const { return player_ != nullptr; }
