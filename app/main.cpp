@@ -1,7 +1,9 @@
-// The program's entry: SDL's video, the window with its GL context, the
-// fonts, the sound, the form and its start-up, then the event loop until the
-// window is closed or the program is asked to stop. Whatever escapes is
-// shown in the error message box; the program always ends with status 0.
+// The program's entry: SDL's video, the window with its GL context and icon,
+// the fonts, the sound, the form and its start-up, then the event loop until
+// the window is closed or the program is asked to stop. Whatever escapes is
+// shown in the error message box and the program ends with status 0; only
+// a machine without a desktop to show the game on ends it with status 1.
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -26,6 +28,7 @@ void RunGame(quorvil::MessageBox& messageBox) {
       quorvil::SdlGlWindow::Open(quorvil::kWindowTitle, quorvil::WindowBounds{}, messageBox);
   // No usable GL context: the message box has said so; no frame is drawn.
   if (window == nullptr) return;
+  if (const auto icon = quorvil::EmbeddedResources().Find("ID_ICON64")) window->SetIcon(*icon);
 
   quorvil::TextSdlTtf text;
   // Silent when the machine has no sound; the game plays on all the same.
@@ -35,7 +38,7 @@ void RunGame(quorvil::MessageBox& messageBox) {
 
   window->Show();
   form.RequestRepaint();
-  quorvil::RunEventLoop(form, kTickPeriodMs);
+  quorvil::RunEventLoop(*window, form, kTickPeriodMs);
   form.FormDestroy();
 }
 
@@ -46,6 +49,11 @@ int main() {
   quorvil::SdlMessageBox messageBox;
   try {
     RunGame(messageBox);
+  } catch (const quorvil::NoDesktop& missing) {
+    // No box can be shown where there is no desktop: one line for the
+    // terminal, and a status that tells a script the game never ran.
+    std::fprintf(stderr, "%s\n", missing.what());
+    return 1;
   } catch (const std::exception& error) {
     messageBox.ShowError(quorvil::kErrorBoxCaption, error.what());
   } catch (...) {

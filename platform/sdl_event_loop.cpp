@@ -10,34 +10,60 @@ namespace quorvil {
 
 namespace {
 
-// Hands one SDL event to the window; false when it closes the window.
-bool Dispatch(const SDL_Event& sdlEvent, WindowEventHandler& window) {
-  const std::optional<WindowEvent> event = TranslateEvent(sdlEvent);
-  if (!event) return true;
-  if (std::holds_alternative<CloseRequested>(*event)) return false;
-  window.Handle(*event);
-  return true;
-}
+class Dispatcher {
+ public:
+  Dispatcher(SdlGlWindow& window, WindowEventHandler& form) : window_(window), form_(form) {}
+
+  // Hands one SDL event to the form; false when it closes the window.
+  bool Dispatch(const SDL_Event& sdlEvent) {
+    std::optional<WindowEvent> event = window_.Watch(sdlEvent);
+    if (!event) event = TranslateEvent(sdlEvent);
+    if (!event) return true;
+    if (std::holds_alternative<CloseRequested>(*event)) return false;
+    // The GL driver learns the drawable's new size only when a frame is
+    // presented, so the first frame after a change of size or state may be
+    // drawn into a buffer of the old size. One more frame, after it, is
+    // drawn at the size the window has.
+    if (std::holds_alternative<WindowExposed>(*event)) settleFrame_ = true;
+    if (std::holds_alternative<WindowHidden>(*event)) settleFrame_ = false;
+    form_.Handle(*event);
+    return true;
+  }
+
+  void Paint() {
+    form_.PaintIfMarked();
+    if (settleFrame_) {
+      settleFrame_ = false;
+      form_.Handle(WindowExposed{});
+    }
+  }
+
+ private:
+  SdlGlWindow& window_;
+  WindowEventHandler& form_;
+  bool settleFrame_ = false;
+};
 
 }  // namespace
 
-void RunEventLoop(WindowEventHandler& window, int tickPeriodMs) {
+void RunEventLoop(SdlGlWindow& window, WindowEventHandler& form, int tickPeriodMs) {
   SdlTimer timer(tickPeriodMs);
+  Dispatcher dispatcher(window, form);
   while (!StopRequested()) {
     // Sleeps until an event comes or the tick is due, whichever is first;
     // a signal is seen at the latest one period later.
     SDL_Event sdlEvent;
     if (SDL_WaitEventTimeout(&sdlEvent, timer.MillisecondsUntilDue()) != 0) {
-      if (!Dispatch(sdlEvent, window)) return;
+      if (!dispatcher.Dispatch(sdlEvent)) return;
       // Only what is queued now: a stream of pointer moves must not keep
       // the tick and the frame waiting.
       while (SDL_PeepEvents(&sdlEvent, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
-        if (!Dispatch(sdlEvent, window)) return;
+        if (!dispatcher.Dispatch(sdlEvent)) return;
       }
     }
     if (StopRequested()) return;
-    if (timer.TakeDue()) window.Handle(TimerTicked{});
-    window.PaintIfMarked();
+    if (timer.TakeDue()) form.Handle(TimerTicked{});
+    dispatcher.Paint();
   }
 }
 

@@ -37,6 +37,9 @@ std::optional<WindowEvent> TranslateEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
           return WindowExposed{};
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          return WindowHidden{};
         case SDL_WINDOWEVENT_CLOSE:
           return CloseRequested{};
         default:

@@ -1,6 +1,11 @@
 // The error message box through SDL's simple message box, with no owner
 // window. Where SDL cannot show one (no display), the text goes to standard
 // error so that it is not lost.
+//
+// SDL shows the box from a child process and waits for it, deaf to signals.
+// The box is therefore waited for on a thread of its own, so that SIGTERM
+// and SIGINT still end the game while a box is open: ShowError then returns
+// at once, and the box's process ends with the game's.
 #pragma once
 
 #include "platform/message_box.h"
@@ -9,6 +14,7 @@ namespace quorvil {
 
 class SdlMessageBox : public MessageBox {
  public:
+  SdlMessageBox();
   void ShowError(std::string_view caption, std::string_view text) override;
 };
 

@@ -2,11 +2,19 @@
 // off: the game catches SIGTERM and SIGINT itself (stop_signals.h).
 #pragma once
 
+#include <stdexcept>
+
 namespace quorvil {
+
+struct NoDesktop : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 class SdlSession {
  public:
-  // Throws std::runtime_error with SDL's reason when there is no display.
+  // Throws NoDesktop with a line for the terminal when there is no desktop
+  // to show the game on (see desktop_check.h), std::runtime_error with
+  // SDL's reason when its video cannot start otherwise.
   SdlSession();
   ~SdlSession();
   SdlSession(const SdlSession&) = delete;

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/x11_desktop.h"
+
 namespace quorvil {
 
 namespace {
@@ -27,6 +32,19 @@ void RequestPixelFormat(int depthBits) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
+// The desktop's scale: its own setting where it has one, else the display's
+// density as SDL reports it. Whole and half steps, never below the unscaled
+// size: a screen a little denser than 96 dpi keeps the sizes players know.
+double DesktopScaleOf(SDL_Window* window) {
+  std::optional<double> dpi = X11DesktopDpi(window);
+  float displayDpi = 0;
+  if (!dpi && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &displayDpi, nullptr, nullptr) == 0) {
+    dpi = displayDpi;
+  }
+  if (!dpi) return 1.0;
+  return std::max(1.0, std::round(*dpi / 96.0 * 2.0) / 2.0);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const std::string& title, const WindowBounds& bounds,
@@ -34,15 +52,13 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const std::string& title, const W
   // The pixel format is fixed when SDL creates the window: a window that
   // cannot be made with any of the requests means no pixel format fits.
   SDL_Window* window = nullptr;
-  int depthBits = 0;
   for (int request : kDepthRequests) {
     RequestPixelFormat(request);
+    // Until the window manager has framed it, the outer bounds stand for the
+    // client area.
     window = SDL_CreateWindow(title.c_str(), bounds.left, bounds.top, bounds.width, bounds.height,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
-    if (window != nullptr) {
-      depthBits = request;
-      break;
-    }
+    if (window != nullptr) break;
   }
   if (window == nullptr) {
     messageBox.ShowError(kErrorCaption, "ChoosePixelFormat failed");
@@ -58,12 +74,12 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const std::string& title, const W
   }
   // Presenting must never hold the 10 ms timer back.
   SDL_GL_SetSwapInterval(0);
-  SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits);
-  return std::unique_ptr<SdlGlWindow>(new SdlGlWindow(window, context, depthBits));
+  WatchX11Window(window);
+  return std::unique_ptr<SdlGlWindow>(new SdlGlWindow(window, context, bounds));
 }
 
-SdlGlWindow::SdlGlWindow(SDL_Window* window, void* context, int depthBits)
-    : window_(window), context_(context), depthBits_(depthBits) {}
+SdlGlWindow::SdlGlWindow(SDL_Window* window, void* context, const WindowBounds& restored)
+    : window_(window), context_(context), restored_(restored), scale_(DesktopScaleOf(window)) {}
 
 SdlGlWindow::~SdlGlWindow() {
   SDL_GL_MakeCurrent(window_, nullptr);
@@ -71,12 +87,66 @@ SdlGlWindow::~SdlGlWindow() {
   SDL_DestroyWindow(window_);
 }
 
+void SdlGlWindow::SetIcon(std::span<const uint8_t> rgba) {
+  const int side = int(std::lround(std::sqrt(double(rgba.size() / 4))));
+  if (side <= 0 || size_t(side) * size_t(side) * 4 != rgba.size()) return;
+  // SDL copies the pixels for the window system; the surface only lends them.
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), side, side,
+                                                         32, side * 4, SDL_PIXELFORMAT_RGBA32);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
 void SdlGlWindow::Show() {
   SDL_ShowWindow(window_);
   SDL_MaximizeWindow(window_);
 }
 
+std::optional<WindowEvent> SdlGlWindow::Watch(const SDL_Event& event) {
+  if (event.type == SDL_SYSWMEVENT && event.syswm.msg != nullptr) {
+    return TranslateX11Event(*event.syswm.msg, window_);
+  }
+  if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(window_)) {
+    return std::nullopt;
+  }
+  // The window manager restores a maximised window to the client size it
+  // was created with and then changes its frame: once the window has moved
+  // or changed size in its restored frame, it is given the restored outer
+  // bounds. A window restored from minimised may come back maximised.
+  const Uint32 flags = SDL_GetWindowFlags(window_);
+  const bool maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+  const bool minimised = (flags & SDL_WINDOW_MINIMIZED) != 0;
+  if (maximised_ && !maximised && !minimised) restorePending_ = true;
+  if (maximised) restorePending_ = false;
+  if (!minimised) maximised_ = maximised;
+  if (restorePending_ &&
+      (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+    restorePending_ = !KeepRestoredBounds();
+  }
+  return std::nullopt;
+}
+
+bool SdlGlWindow::KeepRestoredBounds() {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  // Without a frame (no window manager) the client area is the window.
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return true;
+  const int width = std::max(restored_.width - left - right, 1);
+  const int height = std::max(restored_.height - top - bottom, 1);
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &w, &h);
+  const bool sized = w == width && h == height;
+  // SDL places a window by its client area.
+  const bool placed = x == restored_.left + left && y == restored_.top + top;
+  if (!sized) SDL_SetWindowSize(window_, width, height);
+  if (!placed) SDL_SetWindowPosition(window_, restored_.left + left, restored_.top + top);
+  return sized && placed;
+}
+
 void SdlGlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+double SdlGlWindow::DesktopScale() const { return scale_; }
 
 int SdlGlWindow::OuterWidth() const {
   int width = 0;

@@ -1,20 +1,26 @@
 // The main window and its OpenGL context through SDL: double-buffered RGBA
 // with 24 colour bits and a depth buffer, current on the window's thread,
 // presenting without waiting for vertical sync. Created hidden at its
-// restored bounds; Show() shows it maximised.
+// restored bounds with the game's icon; Show() shows it maximised. Restored
+// from maximised, its outer bounds, frame included, are the restored bounds.
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "platform/message_box.h"
+#include "platform/window_events.h"
 #include "platform/window_surface.h"
 
 struct SDL_Window;
+typedef union SDL_Event SDL_Event;
 
 namespace quorvil {
 
-// The window's bounds when restored: client area in pixels.
+// The window's bounds when restored: its outer bounds in pixels, frame
+// included.
 struct WindowBounds {
   int left = 367;
   int top = 241;
@@ -30,26 +36,39 @@ class SdlGlWindow : public WindowSurface {
   // context cannot be made, caption "Error"), once. Needs an SdlSession.
   static std::unique_ptr<SdlGlWindow> Open(const std::string& title, const WindowBounds& bounds,
                                            MessageBox& messageBox);
+
+  // A square RGBA picture, rows top first, for the title bar, the task bar
+  // and the window switcher. Pixels that do not make a square are ignored.
+  void SetIcon(std::span<const uint8_t> rgba);
   ~SdlGlWindow() override;
   SdlGlWindow(const SdlGlWindow&) = delete;
   SdlGlWindow& operator=(const SdlGlWindow&) = delete;
 
   void Show();
-  // The depth-buffer bits of the pixel format that was accepted.
-  int depthBits() const { return depthBits_; }
+
+  // Looks at every SDL event first: keeps the restored bounds, and turns X's
+  // own events into the window's (destroyed by another client, wholly
+  // covered or uncovered). The window's event for the SDL event, if any.
+  std::optional<WindowEvent> Watch(const SDL_Event& event);
 
   void SetTitle(const std::string& title) override;
   int OuterWidth() const override;
   ClientSize DrawableSize() const override;
   void MakeCurrent() override;
   void Present() override;
+  double DesktopScale() const override;
 
  private:
-  SdlGlWindow(SDL_Window* window, void* context, int depthBits);
+  SdlGlWindow(SDL_Window* window, void* context, const WindowBounds& restored);
+  // Gives the window its restored outer bounds; true when it has them.
+  bool KeepRestoredBounds();
 
   SDL_Window* window_;
   void* context_;  // SDL_GLContext
-  int depthBits_;
+  WindowBounds restored_;
+  double scale_;
+  bool maximised_ = false;
+  bool restorePending_ = false;
 };
 
 }  // namespace quorvil

@@ -5,6 +5,7 @@ find_package(SDL2 REQUIRED)
 find_package(SDL2_mixer REQUIRED)
 find_package(OpenGL REQUIRED)
 find_package(Threads REQUIRED)
+find_package(X11 REQUIRED)
 
 # Turning SDL's events into the window's, and the timer's schedule: no SDL
 # calls, only its event records, so the tests take them without a display.
@@ -24,9 +25,13 @@ add_library(quorvil_platform_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/sdl_event_loop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_message_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/stop_signals.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/desktop_check.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/x11_desktop.cpp
 )
+# Xlib beneath SDL: the protocol-error handler, the window's destruction and
+# visibility, the desktop's scale.
 target_link_libraries(quorvil_platform_window PUBLIC quorvil_platform_input quorvil_platform_sound
-  OpenGL::GL)
+  OpenGL::GL X11::X11 Threads::Threads)
 
 # The sound player over SDL2_mixer, with the WAVE reader and the careful
 # file reading it plays the optional sound file through. It needs no

@@ -29,10 +29,15 @@ struct PointerMoved {
 // Shown, uncovered or resized: the picture has to be drawn again.
 struct WindowExposed {};
 
+// Minimised, unmapped or wholly covered: nobody can see a frame until the
+// window is exposed again.
+struct WindowHidden {};
+
 // The window was closed.
 struct CloseRequested {};
 
-using WindowEvent = std::variant<TimerTicked, KeyPressed, PointerMoved, WindowExposed, CloseRequested>;
+using WindowEvent =
+    std::variant<TimerTicked, KeyPressed, PointerMoved, WindowExposed, WindowHidden, CloseRequested>;
 
 // The main window as the event loop drives it.
 class WindowEventHandler {

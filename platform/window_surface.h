@@ -22,6 +22,9 @@ class WindowSurface {
   virtual void MakeCurrent() = 0;
   // Shows the finished frame, without waiting for the display's refresh.
   virtual void Present() = 0;
+  // How much larger than at 96 pixels per inch the desktop shows its texts:
+  // 1 on an unscaled desktop, 2 on one set to 192 dpi.
+  virtual double DesktopScale() const { return 1.0; }
 };
 
 }  // namespace quorvil

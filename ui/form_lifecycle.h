@@ -6,7 +6,7 @@
 
 namespace quorvil {
 
-inline constexpr const char* kWindowTitle = "Quorvil 1.0032 - a pool table for two";
+inline constexpr const char* kWindowTitle = "Quorvil 1.0032 - Billard für zwei an einer Tastatur";
 
 void ConstructForm(Game& game);
 

@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <exception>
+#include <optional>
 #include <type_traits>
 
 #include "physics/tick.h"
@@ -56,7 +57,10 @@ void MainWindow::Handle(const WindowEvent& event) {
           } else if constexpr (std::is_same_v<Event, PointerMoved>) {
             FormMouseMove(*game_, e.x, e.y, e.left, e.right);
           } else if constexpr (std::is_same_v<Event, WindowExposed>) {
+            visible_ = true;
             RequestRepaint();
+          } else if constexpr (std::is_same_v<Event, WindowHidden>) {
+            visible_ = false;
           }
           // CloseRequested ends the event loop; the form has nothing to do.
         },
@@ -65,12 +69,27 @@ void MainWindow::Handle(const WindowEvent& event) {
 }
 
 void MainWindow::PaintIfMarked() {
-  if (!repaintMarked_) return;
+  // A window nobody can see gets no frame, and so no state steps: the
+  // request waits until the window is exposed again.
+  if (!repaintMarked_ || !visible_) return;
   // Cleared first: a frame that fails is not tried again until something
   // asks for one.
   repaintMarked_ = false;
   if (render_ == nullptr) return;
-  Guarded([&] { FormPaint(); });
+  try {
+    FormPaint();
+  } catch (const std::exception& error) {
+    ShowPaintFailure(error.what());
+  } catch (...) {
+    ShowPaintFailure("");
+  }
+}
+
+void MainWindow::ShowPaintFailure(const std::string& message) {
+  // Frames are asked for after every tick: a failure that comes back with
+  // each of them is shown once, not after every dismissal of the box.
+  if (!shownPaintFailures_.insert(message).second) return;
+  messageBox_.ShowError(kErrorBoxCaption, message);
 }
 
 void MainWindow::FormPaint() {
@@ -81,8 +100,12 @@ void MainWindow::FormPaint() {
   surface_.MakeCurrent();
   PaintStateSteps(*game_);
   DrawFrame(*game_, size.width, size.height, *render_);
-  overlays_.Draw({statusText_, helpVisible_, kHelpLines}, size.width, size.height, 1.0);
+  const std::optional<std::string> textFailure = overlays_.Draw(
+      {statusText_, helpVisible_, kHelpLines}, size.width, size.height, surface_.DesktopScale());
   surface_.Present();
+  // The overlays still drew their backgrounds: the frame stands, and why
+  // their text is missing is told once.
+  if (textFailure) ShowPaintFailure(*textFailure);
 }
 
 void MainWindow::FormDestroy() { render_.reset(); }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "assets/resource_catalog.h"
@@ -46,7 +47,8 @@ class MainWindow : public FormHost, public WindowEventHandler {
 
   // One FormPaint for every repaint asked for since the last one: the frame's
   // state steps, the 3D picture, the status line and the help panel, then
-  // the swap. A client area with no width or height draws nothing.
+  // the swap. A client area with no width or height draws nothing, nor does
+  // a hidden window. A failing frame shows its error box once per message.
   void PaintIfMarked() override;
 
   // Releases the GLU quadric, once; no frame is drawn afterwards.
@@ -66,6 +68,7 @@ class MainWindow : public FormHost, public WindowEventHandler {
 
  private:
   void FormPaint();
+  void ShowPaintFailure(const std::string& message);
   // Runs a handler; what escapes it goes to the error message box.
   template <typename Handler>
   void Guarded(Handler&& handler);
@@ -77,6 +80,8 @@ class MainWindow : public FormHost, public WindowEventHandler {
   std::string statusText_;
   bool helpVisible_ = false;
   bool repaintMarked_ = false;
+  bool visible_ = true;
+  std::set<std::string> shownPaintFailures_;
   std::unique_ptr<Game> game_;
 };
 

@@ -102,7 +102,7 @@ TEST(TranslateEvent, PointerMovesKeepClientPixelsAndButtons) {
   }
 }
 
-enum class Expect { Nothing, Repaint, Close };
+enum class Expect { Nothing, Repaint, Hide, Close };
 
 struct OtherCase {
   const char* name;
@@ -117,6 +117,8 @@ const OtherCase kOthers[] = {
     {"resized", SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED, Expect::Repaint},
     {"maximised", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MAXIMIZED, Expect::Repaint},
     {"restored", SDL_WINDOWEVENT, SDL_WINDOWEVENT_RESTORED, Expect::Repaint},
+    {"minimised", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, Expect::Hide},
+    {"hidden", SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, Expect::Hide},
     {"moved", SDL_WINDOWEVENT, SDL_WINDOWEVENT_MOVED, Expect::Nothing},
     {"focus", SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED, Expect::Nothing},
     {"window closed", SDL_WINDOWEVENT, SDL_WINDOWEVENT_CLOSE, Expect::Close},
@@ -126,7 +128,7 @@ const OtherCase kOthers[] = {
     {"text", SDL_TEXTINPUT, 0, Expect::Nothing},
 };
 
-TEST(TranslateEvent, WindowEventsAskForARepaintOrClose) {
+TEST(TranslateEvent, WindowEventsAskForARepaintHideOrClose) {
   for (const OtherCase& c : kOthers) {
     SCOPED_TRACE(c.name);
     SDL_Event sdl = {};
@@ -140,6 +142,10 @@ TEST(TranslateEvent, WindowEventsAskForARepaintOrClose) {
       case Expect::Repaint:
         ASSERT_TRUE(event.has_value());
         EXPECT_TRUE(std::holds_alternative<WindowExposed>(*event));
+        break;
+      case Expect::Hide:
+        ASSERT_TRUE(event.has_value());
+        EXPECT_TRUE(std::holds_alternative<WindowHidden>(*event));
         break;
       case Expect::Close:
         ASSERT_TRUE(event.has_value());

@@ -235,6 +235,47 @@ TEST(MainWindow, AFailingResourceIsShownAndTheGameGoesOn) {
   }
 }
 
+// Minimised or wholly covered, the window draws nothing and its frame's state
+// steps wait too; exposed again, one frame catches up.
+TEST(MainWindow, AHiddenWindowDrawsNoFrameUntilItIsExposed) {
+  Window window;
+  window.state().balls[5].vel = Vec2{2.0f, 1.0f};
+  auto before = std::make_unique<GameState>(window.state());
+  EXPECT_EQ(window.Turn({WindowHidden{}, Key(vk::Left), kTick, Move(3, 4, true)}), 0);
+  EXPECT_EQ(window.Turn({kTick, Key(vk::F1)}), 0);
+  EXPECT_TRUE(SameOrientations(window.state(), *before)) << "no frame, no ball rolling";
+  EXPECT_EQ(window.Turn({kExpose}), 1);
+  EXPECT_EQ(window.Turn({WindowHidden{}, kExpose}), 1) << "shown again in the same turn";
+  EXPECT_EQ(window.Turn({kExpose, WindowHidden{}}), 0) << "hidden last";
+}
+
+// Text that cannot be set throws from the rasterizer, as a font file gone
+// while the game runs does.
+struct FailingText : BlankText {
+  TextImage Render(std::string_view, const FontSpec&) override { throw TextUnavailable("font gone"); }
+  int Width(std::string_view, const FontSpec&) override { throw TextUnavailable("font gone"); }
+};
+
+// A frame is asked for after every tick: a failure that comes back with each
+// frame is shown once, and the frame still shows what can be drawn.
+TEST(MainWindow, AFrameThatFailsAgainAndAgainIsShownOnce) {
+  Window window;
+  FailingText failing;
+  MainWindow form(window.surface, window.messageBox, window.sound, window.resources, failing);
+  form.FormCreate(Seeding::KeepGenerator);
+  form.Handle(Key(vk::Space));
+  for (int turn = 0; turn < 5; ++turn) {
+    form.Handle(kTick);
+    form.Handle(Key(vk::F1));
+    form.PaintIfMarked();
+  }
+  ASSERT_EQ(window.messageBox.shown.size(), 1u);
+  EXPECT_EQ(window.messageBox.shown[0].second, "font gone");
+  const Pixel status = window.At(2, kHeight - 2);
+  EXPECT_TRUE(status.r == 240 && status.g == 240 && status.b == 240) << "the bare status line, not " << status;
+  EXPECT_TRUE(DrewTheTable(window));
+}
+
 TEST(MainWindow, NoFrameAfterFormDestroy) {
   Window window;
   window.form->FormDestroy();

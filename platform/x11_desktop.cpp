@@ -1,0 +1,93 @@
+#include "platform/x11_desktop.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xresource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+#include <utility>
+
+namespace quorvil {
+
+namespace {
+
+// The X side of an SDL window; nothing where SDL does not run on X11.
+std::optional<std::pair<Display*, Window>> X11Handles(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window == nullptr || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE) return std::nullopt;
+  if (info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  return std::make_pair(info.info.x11.display, info.info.x11.window);
+}
+
+int ReportProtocolError(Display* display, XErrorEvent* error) {
+  // Each kind once: a window that is mapped and unmapped in a loop would
+  // otherwise fill the terminal.
+  static std::mutex guard;
+  static std::set<std::pair<int, int>> reported;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (!reported.emplace(error->error_code, error->request_code).second) return 0;
+  char text[160] = {};
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "quorvil: X error ignored: %s (request %d.%d)\n", text, error->request_code,
+               error->minor_code);
+  return 0;
+}
+
+}  // namespace
+
+void WatchX11Window(SDL_Window* window) {
+  const auto handles = X11Handles(window);
+  if (!handles) return;
+  auto [display, xwindow] = *handles;
+  XSetErrorHandler(ReportProtocolError);
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(display, xwindow, &attributes) != 0) {
+    XSelectInput(display, xwindow, attributes.your_event_mask | VisibilityChangeMask);
+  }
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+std::optional<WindowEvent> TranslateX11Event(const SDL_SysWMmsg& message, SDL_Window* window) {
+  if (message.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  const auto handles = X11Handles(window);
+  if (!handles) return std::nullopt;
+  const XEvent& event = message.msg.x11.event;
+  switch (event.type) {
+    case DestroyNotify:
+      if (event.xdestroywindow.window == handles->second) return CloseRequested{};
+      return std::nullopt;
+    case VisibilityNotify:
+      if (event.xvisibility.window != handles->second) return std::nullopt;
+      if (event.xvisibility.state == VisibilityFullyObscured) return WindowHidden{};
+      return WindowExposed{};
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<double> X11DesktopDpi(SDL_Window* window) {
+  const auto handles = X11Handles(window);
+  if (!handles) return std::nullopt;
+  const char* resources = XResourceManagerString(handles->first);
+  if (resources == nullptr) return std::nullopt;
+  XrmInitialize();
+  XrmDatabase database = XrmGetStringDatabase(resources);
+  if (database == nullptr) return std::nullopt;
+  std::optional<double> dpi;
+  char* type = nullptr;
+  XrmValue value;
+  if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) == True && value.addr != nullptr) {
+    char* end = nullptr;
+    const double read = std::strtod(value.addr, &end);
+    if (end != value.addr && read > 0) dpi = read;
+  }
+  XrmDestroyDatabase(database);
+  return dpi;
+}
+
+}  // namespace quorvil

@@ -1,0 +1,33 @@
+// What the game needs of X11 beneath SDL, where SDL draws on an X server:
+// protocol errors that never end the game, the window's destruction and
+// its being wholly covered seen as window events, and the desktop's scale.
+// On any other video driver every function here does nothing.
+#pragma once
+
+#include <optional>
+
+#include "platform/window_events.h"
+
+struct SDL_Window;
+struct SDL_SysWMmsg;
+
+namespace quorvil {
+
+// Replaces Xlib's default error handler, which ends the process: a protocol
+// error (a request about a window the window manager or another client has
+// just unmapped or destroyed) is reported once per kind on stderr and the
+// game goes on. Also asks the server for the window's visibility changes and
+// has SDL pass X's own events on. Call once the window and its GL context
+// exist: the GL library may set a handler of its own while it starts.
+void WatchX11Window(SDL_Window* window);
+
+// The window's event for an X event SDL passed on: the window destroyed by
+// another client closes it; wholly covered hides it; uncovered again, it
+// needs a frame.
+std::optional<WindowEvent> TranslateX11Event(const SDL_SysWMmsg& message, SDL_Window* window);
+
+// The desktop's dots per inch as X's resource database gives them
+// ("Xft.dpi", set by the desktop's scaling), or nothing when it has none.
+std::optional<double> X11DesktopDpi(SDL_Window* window);
+
+}  // namespace quorvil

@@ -1,0 +1,108 @@
+// What the end-to-end runs ask of the window manager that xdotool cannot:
+//   wm_state restore WINDOW    takes the window out of its maximised state
+//   wm_state maximise WINDOW   maximises it again
+//   wm_state frame WINDOW      prints the outer bounds, frame included, as
+//                              "X Y WIDTH HEIGHT"
+//   wm_state icon WINDOW       prints the sizes of the window's icons
+// Exit status 1 when the window or the display cannot be had.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+Atom Intern(Display* display, const char* name) { return XInternAtom(display, name, False); }
+
+void SetMaximised(Display* display, Window window, bool maximised) {
+  XEvent event = {};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = Intern(display, "_NET_WM_STATE");
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = maximised ? 1 : 0;  // add : remove
+  event.xclient.data.l[1] = long(Intern(display, "_NET_WM_STATE_MAXIMIZED_VERT"));
+  event.xclient.data.l[2] = long(Intern(display, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+  event.xclient.data.l[3] = 1;  // a normal application asks
+  XSendEvent(display, DefaultRootWindow(display), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(display, False);
+}
+
+// left, right, top, bottom as the window manager announces them.
+bool FrameExtents(Display* display, Window window, long extents[4]) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, Intern(display, "_NET_FRAME_EXTENTS"), 0, 4, False,
+                         XA_CARDINAL, &type, &format, &count, &after, &data) != Success ||
+      data == nullptr || count != 4) {
+    if (data != nullptr) XFree(data);
+    return false;
+  }
+  std::memcpy(extents, data, sizeof(long) * 4);
+  XFree(data);
+  return true;
+}
+
+int PrintFrame(Display* display, Window window) {
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(display, window, &attributes) == 0) return 1;
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+  long extents[4] = {0, 0, 0, 0};
+  FrameExtents(display, window, extents);
+  std::printf("%ld %ld %ld %ld\n", x - extents[0], y - extents[2], attributes.width + extents[0] + extents[1],
+              attributes.height + extents[2] + extents[3]);
+  return 0;
+}
+
+int PrintIcons(Display* display, Window window) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, Intern(display, "_NET_WM_ICON"), 0, 1 << 20, False, XA_CARDINAL,
+                         &type, &format, &count, &after, &data) != Success ||
+      data == nullptr) {
+    return 1;
+  }
+  const long* values = reinterpret_cast<const long*>(data);
+  for (unsigned long at = 0; at + 2 <= count;) {
+    const long width = values[at], height = values[at + 1];
+    std::printf("%ldx%ld\n", width, height);
+    at += 2 + static_cast<unsigned long>(width * height);
+  }
+  XFree(data);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: wm_state restore|maximise|frame|icon WINDOW\n");
+    return 2;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return 1;
+  const std::string command = argv[1];
+  const Window window = std::strtoul(argv[2], nullptr, 0);
+  int status = 0;
+  if (command == "restore" || command == "maximise") {
+    SetMaximised(display, window, command == "maximise");
+  } else if (command == "frame") {
+    status = PrintFrame(display, window);
+  } else if (command == "icon") {
+    status = PrintIcons(display, window);
+  } else {
+    status = 2;
+  }
+  XCloseDisplay(display);
+  return status;
+}
