@@ -4,6 +4,7 @@
 // shown in the error message box and the program ends with status 0; only
 // a machine without a desktop to show the game on ends it with status 1.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -40,6 +41,12 @@ void RunGame(quorvil::MessageBox& messageBox) {
   form.RequestRepaint();
   quorvil::RunEventLoop(*window, form, kTickPeriodMs);
   form.FormDestroy();
+  if (window->DestroyedByAnotherClient()) {
+    // SDL would wait forever for the destroyed window to unmap; nothing is
+    // left to release or save, so the program ends here, as closed.
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
 }
 
 }  // namespace

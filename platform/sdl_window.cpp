@@ -105,7 +105,9 @@ void SdlGlWindow::Show() {
 
 std::optional<WindowEvent> SdlGlWindow::Watch(const SDL_Event& event) {
   if (event.type == SDL_SYSWMEVENT && event.syswm.msg != nullptr) {
-    return TranslateX11Event(*event.syswm.msg, window_);
+    std::optional<WindowEvent> translated = TranslateX11Event(*event.syswm.msg, window_);
+    if (translated && std::holds_alternative<CloseRequested>(*translated)) destroyed_ = true;
+    return translated;
   }
   if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(window_)) {
     return std::nullopt;
@@ -128,19 +130,25 @@ std::optional<WindowEvent> SdlGlWindow::Watch(const SDL_Event& event) {
 }
 
 bool SdlGlWindow::KeepRestoredBounds() {
-  int top = 0, left = 0, bottom = 0, right = 0;
-  // Without a frame (no window manager) the client area is the window.
-  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) return true;
-  const int width = std::max(restored_.width - left - right, 1);
-  const int height = std::max(restored_.height - top - bottom, 1);
-  int x = 0, y = 0, w = 0, h = 0;
-  SDL_GetWindowPosition(window_, &x, &y);
-  SDL_GetWindowSize(window_, &w, &h);
-  const bool sized = w == width && h == height;
-  // SDL places a window by its client area.
-  const bool placed = x == restored_.left + left && y == restored_.top + top;
+  // The frame and the client area as the server has them now: SDL's own
+  // copies may still be the maximised window's. Without a frame (no window
+  // manager, or not on X) the client area is the window.
+  const std::optional<FrameExtents> frame = X11FrameExtents(window_);
+  const std::optional<ClientBounds> client = X11ClientBounds(window_);
+  if (!frame || !client) return true;
+  const int width = std::max(restored_.width - frame->left - frame->right, 1);
+  const int height = std::max(restored_.height - frame->top - frame->bottom, 1);
+  const bool sized = client->width == width && client->height == height;
+  const bool placed =
+      client->x - frame->left == restored_.left && client->y - frame->top == restored_.top;
   if (!sized) SDL_SetWindowSize(window_, width, height);
-  if (!placed) SDL_SetWindowPosition(window_, restored_.left + left, restored_.top + top);
+  if (!placed) {
+    // SDL asks for the frame's place by taking its own idea of the frame
+    // off the place given, so that idea is added back here.
+    int top = 0, left = 0;
+    SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr);
+    SDL_SetWindowPosition(window_, restored_.left + left, restored_.top + top);
+  }
   return sized && placed;
 }
 

@@ -51,6 +51,10 @@ class SdlGlWindow : public WindowSurface {
   // covered or uncovered). The window's event for the SDL event, if any.
   std::optional<WindowEvent> Watch(const SDL_Event& event);
 
+  // Whether another client destroyed the window. SDL then must not be let
+  // to tear it down: it would wait forever for the gone window to unmap.
+  bool DestroyedByAnotherClient() const { return destroyed_; }
+
   void SetTitle(const std::string& title) override;
   int OuterWidth() const override;
   ClientSize DrawableSize() const override;
@@ -69,6 +73,7 @@ class SdlGlWindow : public WindowSurface {
   double scale_;
   bool maximised_ = false;
   bool restorePending_ = false;
+  bool destroyed_ = false;
 };
 
 }  // namespace quorvil

@@ -86,6 +86,12 @@ TTF_Font* TextSdlTtf::Open(Face face, int size) {
   if (auto found = opened_.find(key); found != opened_.end()) return found->second;
   if (!libraryFailure_.empty()) throw TextUnavailable(libraryFailure_);
   const std::string& file = FontFile(face);
+  // Without any font at all, both overlays fail alike: the player is told
+  // once, not once for each.
+  if (serifFile_.empty() && sansFile_.empty()) {
+    throw TextUnavailable(std::string("no font found for \"") + RequestedFamily(Face::Serif) + "\" or \"" +
+                          RequestedFamily(Face::Sans) + "\"");
+  }
   if (file.empty()) throw TextUnavailable(std::string("no font found for \"") + RequestedFamily(face) + "\"");
   TTF_Font* font = TTF_OpenFont(file.c_str(), size);
   if (font == nullptr) throw TextUnavailable("SDL_ttf cannot open " + file + ": " + TTF_GetError());

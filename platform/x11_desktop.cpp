@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
@@ -68,6 +69,42 @@ std::optional<WindowEvent> TranslateX11Event(const SDL_SysWMmsg& message, SDL_Wi
     default:
       return std::nullopt;
   }
+}
+
+std::optional<FrameExtents> X11FrameExtents(SDL_Window* window) {
+  const auto handles = X11Handles(window);
+  if (!handles) return std::nullopt;
+  auto [display, xwindow] = *handles;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+  if (XGetWindowProperty(display, xwindow, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count, &after,
+                         &data) != Success) {
+    return std::nullopt;
+  }
+  std::optional<FrameExtents> frame;
+  if (data != nullptr && format == 32 && count == 4) {
+    const long* values = reinterpret_cast<const long*>(data);
+    frame = FrameExtents{int(values[0]), int(values[1]), int(values[2]), int(values[3])};
+  }
+  if (data != nullptr) XFree(data);
+  return frame;
+}
+
+std::optional<ClientBounds> X11ClientBounds(SDL_Window* window) {
+  const auto handles = X11Handles(window);
+  if (!handles) return std::nullopt;
+  auto [display, xwindow] = *handles;
+  XWindowAttributes attributes;
+  int x = 0, y = 0;
+  Window child = 0;
+  if (XGetWindowAttributes(display, xwindow, &attributes) == 0 ||
+      XTranslateCoordinates(display, xwindow, attributes.root, 0, 0, &x, &y, &child) == False) {
+    return std::nullopt;
+  }
+  return ClientBounds{x, y, attributes.width, attributes.height};
 }
 
 std::optional<double> X11DesktopDpi(SDL_Window* window) {

@@ -26,6 +26,19 @@ void WatchX11Window(SDL_Window* window);
 // needs a frame.
 std::optional<WindowEvent> TranslateX11Event(const SDL_SysWMmsg& message, SDL_Window* window);
 
+// The window manager's frame around the window as the server has it now
+// (left, right, top, bottom), or nothing before it has framed the window.
+struct FrameExtents {
+  int left = 0, right = 0, top = 0, bottom = 0;
+};
+std::optional<FrameExtents> X11FrameExtents(SDL_Window* window);
+
+// The client area's place and size on the screen as the server has them now.
+struct ClientBounds {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+std::optional<ClientBounds> X11ClientBounds(SDL_Window* window);
+
 // The desktop's dots per inch as X's resource database gives them
 // ("Xft.dpi", set by the desktop's scaling), or nothing when it has none.
 std::optional<double> X11DesktopDpi(SDL_Window* window);

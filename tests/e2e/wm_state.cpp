@@ -3,7 +3,12 @@
 //   wm_state maximise WINDOW   maximises it again
 //   wm_state frame WINDOW      prints the outer bounds, frame included, as
 //                              "X Y WIDTH HEIGHT"
+//   wm_state client WINDOW     prints the client area's bounds on the screen
+//                              as shell words X=.. Y=.. WIDTH=.. HEIGHT=..
 //   wm_state icon WINDOW       prints the sizes of the window's icons
+//   wm_state clients           prints the windows the window manager manages
+//   wm_state resources TEXT    sets the X resources a desktop sets with xrdb
+//                              (e.g. "Xft.dpi: 192") for programs started later
 // Exit status 1 when the window or the display cannot be had.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -49,6 +54,16 @@ bool FrameExtents(Display* display, Window window, long extents[4]) {
   return true;
 }
 
+int PrintClient(Display* display, Window window) {
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(display, window, &attributes) == 0) return 1;
+  int x = 0, y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+  std::printf("X=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d\n", x, y, attributes.width, attributes.height);
+  return 0;
+}
+
 int PrintFrame(Display* display, Window window) {
   XWindowAttributes attributes;
   if (XGetWindowAttributes(display, window, &attributes) == 0) return 1;
@@ -59,6 +74,21 @@ int PrintFrame(Display* display, Window window) {
   FrameExtents(display, window, extents);
   std::printf("%ld %ld %ld %ld\n", x - extents[0], y - extents[2], attributes.width + extents[0] + extents[1],
               attributes.height + extents[2] + extents[3]);
+  return 0;
+}
+
+int PrintClients(Display* display) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, DefaultRootWindow(display), Intern(display, "_NET_CLIENT_LIST"), 0, 1 << 16,
+                         False, XA_WINDOW, &type, &format, &count, &after, &data) != Success) {
+    return 1;
+  }
+  const long* windows = reinterpret_cast<const long*>(data);
+  for (unsigned long i = 0; i < count; ++i) std::printf("%ld\n", windows[i]);
+  if (data != nullptr) XFree(data);
   return 0;
 }
 
@@ -85,19 +115,34 @@ int PrintIcons(Display* display, Window window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "clients") {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return 1;
+    const int status = PrintClients(display);
+    XCloseDisplay(display);
+    return status;
+  }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: wm_state restore|maximise|frame|icon WINDOW\n");
+    std::fprintf(stderr, "usage: wm_state restore|maximise|frame|client|icon WINDOW | resources TEXT | clients\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return 1;
   const std::string command = argv[1];
+  if (command == "resources") {
+    XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(argv[2]), int(std::strlen(argv[2])));
+    XCloseDisplay(display);
+    return 0;
+  }
   const Window window = std::strtoul(argv[2], nullptr, 0);
   int status = 0;
   if (command == "restore" || command == "maximise") {
     SetMaximised(display, window, command == "maximise");
   } else if (command == "frame") {
     status = PrintFrame(display, window);
+  } else if (command == "client") {
+    status = PrintClient(display, window);
   } else if (command == "icon") {
     status = PrintIcons(display, window);
   } else {

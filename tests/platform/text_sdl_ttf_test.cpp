@@ -104,8 +104,9 @@ TEST(TextSdlTtf, WithoutAnyFontStartsAndReportsEachUse) {
   TextSdlTtf text(noFonts.ConfigFile());
   EXPECT_EQ(text.FontFile(Face::Serif), "");
   EXPECT_EQ(text.FontFile(Face::Sans), "");
-  EXPECT_EQ(FailureOf(text, status_line::kFont), "no font found for \"Times New Roman\"");
-  EXPECT_EQ(FailureOf(text, help_panel::kFont), "no font found for \"MS Sans Serif\"");
+  // One message for both: the player sees one box.
+  EXPECT_EQ(FailureOf(text, status_line::kFont), "no font found for \"Times New Roman\" or \"MS Sans Serif\"");
+  EXPECT_EQ(FailureOf(text, help_panel::kFont), "no font found for \"Times New Roman\" or \"MS Sans Serif\"");
 }
 
 TEST(TextSdlTtf, AFontFileRemovedWhileRunningFailsOnlyForSizesNotYetOpened) {

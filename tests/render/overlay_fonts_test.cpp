@@ -199,7 +199,7 @@ TEST(OverlayFonts, WithoutAnyFontTheBarAndPanelAreDrawnBare) {
   Overlays overlays(text);
   std::optional<std::string> failure;
   const RgbImage picture = DrawOverlays(overlays, true, failure);
-  EXPECT_EQ(failure, "no font found for \"Times New Roman\"");
+  EXPECT_EQ(failure, "no font found for \"Times New Roman\" or \"MS Sans Serif\"");
   EXPECT_FALSE(InkInRows(picture, 640 - 37, 640, status_line::kButtonFace));
   for (int x = 208; x < 208 + 289; ++x) {
     for (int y = 152; y < 152 + 185; ++y) ASSERT_TRUE(Is(picture, x, y, help_panel::kNavy)) << x << ", " << y;

@@ -1,0 +1,285 @@
+#!/usr/bin/env bash
+# The game on a desktop with a window manager (openbox on a virtual X
+# display), as players run it: the maximised picture from the first frame
+# without any input, the restored bounds, the icon, minimising, a storm of
+# unmaps and resizes, a window destroyed by another client, a font gone
+# while the game runs, a desktop scaled to 192 dpi, no fonts and no display.
+#   desktop_e2e.sh QUORVIL_EXECUTABLE WM_STATE_TOOL WORK_DIR [STARTS]
+# The screenshots stay in WORK_DIR for a look.
+set -euo pipefail
+
+game=$1
+wm_state=$2
+work=$3
+starts=${4:-20}
+mkdir -p "$work"
+rm -f "$work"/*.png
+
+for tool in Xvfb openbox xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh test installs it)"; exit 1; }
+done
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/game.log" ] && sed 's/^/game: /' "$work/game.log" >&2
+  exit 1
+}
+
+xvfb_pid="" wm_pid="" game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+screen_w=1280 screen_h=1024
+fd_file="$work/display"
+rm -f "$fd_file"
+Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp 3>"$fd_file" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.1; done
+[ -s "$fd_file" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$fd_file")"
+openbox >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do xdotool search --maxdepth 1 --name '^Openbox' >/dev/null 2>&1 && break; sleep 0.1; done
+
+source "$(dirname "$(realpath "$0")")/game_preload.sh"
+preload=$(game_preload "$game")
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+
+# Extra environment words, if any, go before the game.
+start_game() {
+  env LD_PRELOAD="$preload" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy "$@" "$game" >"$work/game.log" 2>&1 &
+  game_pid=$!
+}
+
+# Waits (60 s at most) for the game to end; expects status 0.
+expect_ended() {
+  for _ in $(seq 600); do
+    [[ "$(ps -o stat= -p "$game_pid" 2>/dev/null)" == Z* || -z "$(ps -o stat= -p "$game_pid" 2>/dev/null)" ]] && break
+    sleep 0.1
+  done
+  local status=0
+  wait "$game_pid" || status=$?
+  game_pid=""
+  [ "$status" -eq 0 ] || fail "$1: exit status $status"
+}
+
+stop_game() {
+  kill -TERM "$game_pid"
+  expect_ended "after SIGTERM"
+}
+
+alive() { kill -0 "$game_pid" 2>/dev/null || fail "$1: the game ended"; }
+
+find_window() {
+  local id=""
+  for _ in $(seq 600); do
+    id=$(xdotool search --onlyvisible --name '^Quorvil 1\.0032' 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    alive "before its window showed"
+    sleep 0.1
+  done
+  fail "no game window"
+}
+
+# The colours of screen pixels, "r,g,b" each on a line, from one screenshot.
+pixels() {
+  local shot=$1 fx="" point
+  shift
+  for point in "$@"; do
+    set -- $point
+    fx+="%[fx:int(255*p{$1,$2}.r+0.5)],%[fx:int(255*p{$1,$2}.g+0.5)],%[fx:int(255*p{$1,$2}.b+0.5)]\n"
+  done
+  convert "$shot" -format "$fx" info:
+}
+
+# Waits (20 s at most) until the client area of WINDOW shows the scene's
+# background in its top-right corner and the status line along the bottom
+# at both ends: a frame drawn over the whole client area.
+expect_whole_picture() {
+  local window=$1 name=$2 shot="$work/$2.png" X Y WIDTH HEIGHT SCREEN got
+  local want=$'0,0,51\n240,240,240\n240,240,240'
+  for _ in $(seq 100); do
+    eval "$("$wm_state" client "$window")"
+    import -window root "$shot"
+    got=$(pixels "$shot" "$((X + WIDTH - 3)) $((Y + 2))" "$((X + WIDTH - 3)) $((Y + HEIGHT - 2))" \
+                         "$((X + 2)) $((Y + HEIGHT - 2))")
+    [ "$got" = "$want" ] && return 0
+    alive "$name"
+    sleep 0.2
+  done
+  fail "$name: the client area ${WIDTH}x${HEIGHT}+$X+$Y is not drawn whole: $(echo $got)"
+}
+
+# Window ids of the boxes the game shows: the windows the window manager
+# manages, the game's own aside.
+boxes() {
+  "$wm_state" clients | grep -vx "${1:-none}" || true
+}
+
+# --- Starts: the maximised picture with no input at all ---------------------
+for start in $(seq "$starts"); do
+  start_game
+  window=$(find_window)
+  expect_whole_picture "$window" "start_$start"
+  eval "$("$wm_state" client "$window")"
+  [ "$WIDTH" -eq "$screen_w" ] && [ "$HEIGHT" -gt $((screen_h - 60)) ] ||
+    fail "start $start: not maximised: ${WIDTH}x${HEIGHT}"
+  [ "$start" -lt "$starts" ] && stop_game
+done
+echo "ok: $starts starts, each maximised and drawn over the whole client area without input"
+
+# --- The window's icon ----------------------------------------------------------
+icons=$("$wm_state" icon "$window" || true)
+grep -qx '64x64' <<<"$icons" || fail "the window has no 64 x 64 icon: '$icons'"
+echo "ok: the window carries the game's icon"
+
+# --- Restore and maximise --------------------------------------------------------
+"$wm_state" restore "$window"
+for _ in $(seq 100); do
+  frame=$("$wm_state" frame "$window")
+  [ "$frame" = "367 241 870 640" ] && break
+  sleep 0.1
+done
+[ "$frame" = "367 241 870 640" ] || fail "restored, the window's outer bounds are '$frame'"
+expect_whole_picture "$window" restored
+"$wm_state" maximise "$window"
+expect_whole_picture "$window" maximised_again
+echo "ok: restored, the window is 870 x 640 at (367, 241) outside; maximised again, drawn whole"
+
+# --- Minimised and shown again -----------------------------------------------------
+xdotool key --window "$window" space
+xdotool windowminimize --sync "$window"
+sleep 1
+alive "while minimised"
+xdotool windowmap --sync "$window"
+xdotool windowactivate "$window" 2>/dev/null || true
+expect_whole_picture "$window" shown_again
+echo "ok: minimised while the balls roll and shown again, the game draws on"
+
+# --- Unmaps, resizes and maps, a few hundred rounds -----------------------------
+sizes=("1 1" "${screen_w} ${screen_h}" "4000 4000" "300 200" "870 640" "2 900" "1279 3")
+chain=()
+for round in $(seq 300); do
+  chain+=(windowunmap "$window" windowsize "$window" ${sizes[$((round % ${#sizes[@]}))]} windowmap "$window")
+  if [ $((round % 50)) -eq 0 ]; then
+    xdotool "${chain[@]}" >/dev/null 2>&1 || true
+    chain=()
+    alive "after $round rounds of unmap, resize and map"
+  fi
+done
+xdotool windowmap --sync "$window" windowsize --sync "$window" 870 640 >/dev/null 2>&1 || true
+"$wm_state" maximise "$window"
+expect_whole_picture "$window" after_storm
+echo "ok: 300 rounds of unmap, resize (1 x 1 to 4000 x 4000) and map leave the game running and drawing"
+
+# --- Destroyed by another client ------------------------------------------------------
+xdotool windowclose "$window"
+expect_ended "after another client destroyed the window"
+echo "ok: a window destroyed from outside ends the game with status 0"
+
+# --- The help panel's font removed while the game runs, then F1 ------------------
+fonts="$work/fonts"
+rm -rf "$fonts"
+mkdir -p "$fonts/faces"
+cp /usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf \
+   /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf "$fonts/faces/"
+cat >"$fonts/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>$fonts/faces</dir>
+  <cachedir>$fonts/cache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+EOF
+start_game FONTCONFIG_FILE="$fonts/fonts.conf"
+window=$(find_window)
+expect_whole_picture "$window" fonts_start
+[ -z "$(boxes "$window")" ] || fail "a box at start with both faces there"
+rm "$fonts/faces/LiberationSans-Regular.ttf"
+xdotool key --window "$window" F1
+box=""
+for _ in $(seq 200); do
+  box=$(boxes "$window")
+  [ -n "$box" ] && break
+  sleep 0.1
+done
+[ -n "$box" ] || fail "no error box when the panel's font is gone"
+[ "$(wc -l <<<"$box")" -eq 1 ] || fail "more than one box: $box"
+import -window root "$work/font_gone_box.png"
+xdotool windowactivate "$box" 2>/dev/null || true
+xdotool key --window "$box" Return
+for _ in $(seq 100); do [ -z "$(boxes "$window")" ] && break; sleep 0.1; done
+[ -z "$(boxes "$window")" ] || fail "the box stayed after Return"
+# The ticks go on asking for frames, the panel is shown and hidden: no new box.
+xdotool key --window "$window" space
+sleep 1
+xdotool key --window "$window" F1
+sleep 0.5
+xdotool key --window "$window" F1
+sleep 1
+[ -z "$(boxes "$window")" ] || fail "the box came back"
+expect_whole_picture "$window" font_gone_after
+echo "ok: the panel's font gone, F1 shows one box and the game goes on drawing"
+
+# --- No fonts at all: one box at start; SIGTERM ends the game while it is open
+stop_game
+rm "$fonts/faces/LiberationSerif-Regular.ttf"
+wait_for_box() {
+  box=""
+  for _ in $(seq 300); do box=$(boxes "$1"); [ -n "$box" ] && return 0; alive "waiting for a box"; sleep 0.1; done
+  fail "no box without fonts"
+}
+start_game FONTCONFIG_FILE="$fonts/fonts.conf"
+window=$(find_window)
+wait_for_box "$window"
+stop_game
+for _ in $(seq 50); do [ -z "$(boxes)" ] && break; sleep 0.1; done
+[ -z "$(boxes)" ] || fail "the box outlived the game"
+echo "ok: SIGTERM with a box open ends the game with status 0, box and all"
+
+start_game FONTCONFIG_FILE="$fonts/fonts.conf"
+window=$(find_window)
+wait_for_box "$window"
+xdotool windowactivate "$box" 2>/dev/null || true
+xdotool key --window "$box" Return
+for _ in $(seq 100); do [ -z "$(boxes "$window")" ] && break; sleep 0.1; done
+[ -z "$(boxes "$window")" ] || fail "the box stayed after Return"
+expect_whole_picture "$window" no_fonts
+xdotool key --window "$window" space
+sleep 1
+import -window root "$work/no_fonts_after_shot.png"
+[ "$(compare -metric AE "$work/no_fonts.png" "$work/no_fonts_after_shot.png" null: 2>&1 || true)" -gt 500 ] ||
+  fail "without fonts, Space did not shoot"
+xdotool key --window "$window" F1
+sleep 1
+[ -z "$(boxes "$window")" ] || fail "a second box without fonts"
+stop_game
+echo "ok: without any font the game starts with one box and plays"
+
+# --- A desktop scaled to 192 dpi -------------------------------------------------------
+"$wm_state" resources "Xft.dpi: 192"
+start_game
+window=$(find_window)
+expect_whole_picture "$window" scaled
+eval "$("$wm_state" client "$window")"
+# The status line is 74 pixels high instead of 37.
+got=$(pixels "$work/scaled.png" "$((X + 2)) $((Y + HEIGHT - 70))")
+[ "$got" = "240,240,240" ] || fail "at 192 dpi the status line is not twice as high: $got"
+stop_game
+"$wm_state" resources ""
+echo "ok: at 192 dpi the status line is twice as high"
+
+# --- No display ----------------------------------------------------------------------------
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LD_PRELOAD="$preload" timeout 20 "$game" \
+  >"$work/no_display.out" 2>"$work/no_display.err" || status=$?
+[ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "without a display: exit status $status"
+[ "$(wc -l <"$work/no_display.err")" -eq 1 ] || fail "without a display: $(cat "$work/no_display.err")"
+grep -q 'grafischen Desktop' "$work/no_display.err" || fail "without a display: $(cat "$work/no_display.err")"
+echo "ok: without a display one line on stderr and status $status"
