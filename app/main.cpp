@@ -16,8 +16,8 @@
 #include "platform/sdl_window.h"
 #include "platform/stop_signals.h"
 #include "platform/text_sdl_ttf.h"
-#include "ui/form_lifecycle.h"
-#include "ui/main_window.h"
+#include "ui/window_title.h"
+#include "app/main_window.h"
 
 namespace {
 

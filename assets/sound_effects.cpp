@@ -6,45 +6,44 @@ namespace quorvil {
 
 namespace {
 
+// The hit sound's level grows by one for every 5 units of contact strength;
+// the offset puts the first step at 4.5.
+constexpr double kLevelsPerStrength = 0.2;
+constexpr double kLevelOffset = 1.1;
+constexpr int kLoudestLevel = 4;
+
+void Request(GameState& state, SoundRequest::Source source, std::string_view name) {
+  state.requests.sounds.push_back(SoundRequest{source, name});
+}
+
 // The harder the last contact, the louder the click: four levels.
-const char* HitSoundFor(float impactStrength) {
-  int level = static_cast<int>(std::trunc(double(impactStrength) * 0.2 + 1.1));
-  if (level > 4) level = 4;
-  switch (level) {
-    case 1: return "ID_WAVE1";
-    case 2: return "ID_WAVE2";
-    case 3: return "ID_WAVE3";
-    case 4: return "ID_WAVE4";
-    default: return nullptr;
-  }
+void RequestHitSound(GameState& state) {
+  int level = static_cast<int>(std::trunc(double(state.impactStrength) * kLevelsPerStrength + kLevelOffset));
+  if (level > kLoudestLevel) level = kLoudestLevel;
+  // A negative strength would give no level at all, and no sound.
+  if (level < 1) return;
+  Request(state, SoundRequest::Resource, kHitSounds[level - 1]);
 }
 
 }  // namespace
 
-void PlayEffect(Game& game, int32_t effect) {
-  if (!game.state.soundOn) return;
+void PlayEffect(GameState& state, int32_t effect) {
+  if (!state.soundOn) return;
   switch (effect) {
     case EffectBallHit:
-      if (const char* name = HitSoundFor(game.state.impactStrength)) game.sound.PlayResource(name);
+      RequestHitSound(state);
       break;
     case EffectCushion:
-      game.sound.PlayResource("ID_WAVEplop");
+      Request(state, SoundRequest::Resource, "ID_WAVEplop");
       break;
     case EffectPocket:
       // A sound file beside the game may stand in for the pocket sound for
       // an instant; the resource request that follows cuts it.
-      game.sound.PlayFile("poolshot.wav");
-      game.sound.PlayResource("ID_WAVEpoolshot");
+      Request(state, SoundRequest::File, "poolshot.wav");
+      Request(state, SoundRequest::Resource, "ID_WAVEpoolshot");
       break;
     default:
       break;
-  }
-}
-
-void PlayStartupSounds(Game& game) {
-  for (const char* name : {"ID_WAVE1", "ID_WAVE2", "ID_WAVE3", "ID_WAVE4"}) {
-    game.sound.Wait(100);
-    game.sound.PlayResource(name);
   }
 }
 

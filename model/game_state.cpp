@@ -46,7 +46,9 @@ void InitGameState(GameState& state) {
   for (Ball& ball : state.balls) ResetBall(ball);
   InitTextureImage(state.clothTexture);
   InitTextureImage(state.woodTexture);
-  state.cueAim = CueAim{0.0f, 50.0f};
+  state.cueAim = kStartingAim;
+  state.scoreLine.clear();
+  state.requests = OutsideRequests{};
 }
 
 }  // namespace quorvil

@@ -1,10 +1,14 @@
 // Everything the game knows: the sixteen balls, the two players, the aim, the
-// flags that hand a shot from the simulation to the rules, and the two table
-// images. Plain fixed-size records held by value; created once at start-up.
+// flags that hand a shot from the simulation to the rules, the two table
+// images and the score line; and what the last operation asked of the world
+// outside. Plain records held by value; created once at start-up.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/vec2.h"
 
@@ -47,6 +51,26 @@ struct CueAim {
   float pull;   // the cue ball's speed in table units per tick
 };
 
+// The aim at program start and at every new game: straight up the table.
+inline constexpr CueAim kStartingAim{0.0f, 50.0f};
+
+// A sound an operation asked for, by the name it asks the sound player for,
+// chosen when the request was made: the sound switch and the strength of the
+// last contact at that moment decide it.
+struct SoundRequest {
+  enum Source : uint8_t { Resource, File };
+  Source source;
+  std::string_view name;  // one of the game's literals
+};
+
+// What the game's operations asked of the world outside, in the order they
+// asked, since the window's handlers last delivered it. The operations never
+// reach the window or the sound player themselves.
+struct OutsideRequests {
+  std::vector<SoundRequest> sounds;
+  int32_t repaints = 0;  // each request counted; the window folds them
+};
+
 inline constexpr int kBallCount = 16;
 inline constexpr int kCueSlot = 0;
 inline constexpr int kBlackSlot = 5;
@@ -69,7 +93,12 @@ struct GameState {
   int32_t shotPocketedCount;
   TextureImage clothTexture;
   TextureImage woodTexture;
+  std::string scoreLine;  // the status line's text, rebuilt by UpdateScoreLine
+  OutsideRequests requests;
 };
+
+// Asks for the table to be drawn again.
+inline void RequestRepaint(GameState& state) { ++state.requests.repaints; }
 
 // Table geometry shared by the simulation, the rules and the drawing.
 namespace table {

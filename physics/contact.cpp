@@ -33,10 +33,9 @@ bool TestContact(Vec2 a, Vec2 b, float radius, Vec2& contactPoint, Vec2& newA, V
   return true;
 }
 
-void ResolveContact(Game& game, int i, int j, Vec2 newA, Vec2 newB) {
-  GameState& state = game.state;
+void ResolveContact(GameState& state, int i, int j, Vec2 newA, Vec2 newB) {
   // Graded by the strength of the contact before this one.
-  PlayEffect(game, EffectBallHit);
+  PlayEffect(state, EffectBallHit);
   Ball& a = state.balls[i];
   Ball& b = state.balls[j];
   a.pos = newA;

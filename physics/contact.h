@@ -2,7 +2,7 @@
 // of two touching balls' velocity components along their line of centres.
 #pragma once
 
-#include "ui/game.h"
+#include "model/game_state.h"
 
 namespace quorvil {
 
@@ -12,6 +12,6 @@ bool TestContact(Vec2 a, Vec2 b, float radius, Vec2& contactPoint, Vec2& newA, V
 
 // The response for slots i < j whose balls touch, with TestContact's new
 // centres: the hit sound, the separation and the velocity exchange.
-void ResolveContact(Game& game, int i, int j, Vec2 newA, Vec2 newB);
+void ResolveContact(GameState& state, int i, int j, Vec2 newA, Vec2 newB);
 
 }  // namespace quorvil

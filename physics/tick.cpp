@@ -14,52 +14,50 @@ constexpr float kRollingFriction = 0.99f;
 
 // Puts the ball back where its update started and moves it from there by the
 // reflected velocity, then damps it.
-void BounceAcross(Game& game, Ball& ball) {
-  PlayEffect(game, EffectCushion);
+void BounceAcross(GameState& state, Ball& ball) {
+  PlayEffect(state, EffectCushion);
   ball.pos = ball.prevPos;
   ball.vel.x = -ball.vel.x;
   ball.pos = VecAdd(ball.pos, ball.vel);
   ball.vel = VecScale(ball.vel, kCushionDamping);
 }
 
-void BounceAlong(Game& game, Ball& ball) {
-  PlayEffect(game, EffectCushion);
+void BounceAlong(GameState& state, Ball& ball) {
+  PlayEffect(state, EffectCushion);
   ball.pos = ball.prevPos;
   ball.vel.y = -ball.vel.y;
   ball.pos = VecAdd(ball.pos, ball.vel);
   ball.vel = VecScale(ball.vel, kCushionDamping);
 }
 
-void TestPockets(Game& game, int slot) {
+void TestPockets(GameState& state, int slot) {
   for (const Pocket& pocket : kPocketTestOrder) {
     Vec2 contactPoint, unusedA, unusedB;
-    if (TestContact(game.state.balls[slot].pos, pocket.centre, pocket.captureRadius, contactPoint,
+    if (TestContact(state.balls[slot].pos, pocket.centre, pocket.captureRadius, contactPoint,
                     unusedA, unusedB)) {
-      CaptureBall(game, slot, pocket.number);
+      CaptureBall(state, slot, pocket.number);
     }
   }
 }
 
-void TestHigherSlots(Game& game, int i) {
-  GameState& state = game.state;
+void TestHigherSlots(GameState& state, int i) {
   for (int j = i + 1; j < kBallCount; ++j) {
     if (state.balls[j].pocketed) continue;
     Vec2 contactPoint, newA, newB;
     if (TestContact(state.balls[i].pos, state.balls[j].pos, table::kBallRadius, contactPoint, newA,
                     newB)) {
-      ResolveContact(game, i, j, newA, newB);
+      ResolveContact(state, i, j, newA, newB);
     }
   }
 }
 
-void UpdateBall(Game& game, int i) {
-  GameState& state = game.state;
+void UpdateBall(GameState& state, int i) {
   Ball& ball = state.balls[i];
   if (ball.pocketed) return;
   ball.prevPos = ball.pos;
   ball.pos = VecAdd(ball.pos, ball.vel);
 
-  TestPockets(game, i);
+  TestPockets(state, i);
   if (ball.pocketed) return;
 
   if (VecLength(ball.vel) > kRestThreshold) {
@@ -69,11 +67,11 @@ void UpdateBall(Game& game, int i) {
   }
 
   if (ball.pos.x < -table::kLimitX || ball.pos.x > table::kLimitX) {
-    BounceAcross(game, ball);
+    BounceAcross(state, ball);
   } else if (ball.pos.y < -table::kLimitY || ball.pos.y > table::kLimitY) {
-    BounceAlong(game, ball);
+    BounceAlong(state, ball);
   } else {
-    TestHigherSlots(game, i);
+    TestHigherSlots(state, i);
   }
 
   ball.vel = VecScale(ball.vel, kRollingFriction);
@@ -81,8 +79,7 @@ void UpdateBall(Game& game, int i) {
 
 }  // namespace
 
-void TimerTimer(Game& game) {
-  GameState& state = game.state;
+void TimerTimer(GameState& state) {
   if (state.waitingForShot) return;
 
   // A cue ball pocketed in the last shot returns to the head spot once a
@@ -95,9 +92,9 @@ void TimerTimer(Game& game) {
   }
 
   state.ballsMoving = false;
-  for (int i = 0; i < kBallCount; ++i) UpdateBall(game, i);
+  for (int i = 0; i < kBallCount; ++i) UpdateBall(state, i);
 
-  game.form.RequestRepaint();
+  RequestRepaint(state);
 }
 
 }  // namespace quorvil

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "ui/keyboard.h"
+#include "ui/key_codes.h"
 
 namespace quorvil {
 

@@ -156,17 +156,6 @@ void SdlGlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window
 
 double SdlGlWindow::DesktopScale() const { return scale_; }
 
-int SdlGlWindow::OuterWidth() const {
-  int width = 0;
-  int height = 0;
-  SDL_GetWindowSize(window_, &width, &height);
-  int top = 0, left = 0, bottom = 0, right = 0;
-  // Unknown before the window manager has framed the window: then the
-  // client width stands for it.
-  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0) width += left + right;
-  return width;
-}
-
 ClientSize SdlGlWindow::DrawableSize() const {
   ClientSize size;
   SDL_GL_GetDrawableSize(window_, &size.width, &size.height);

@@ -56,7 +56,6 @@ class SdlGlWindow : public WindowSurface {
   bool DestroyedByAnotherClient() const { return destroyed_; }
 
   void SetTitle(const std::string& title) override;
-  int OuterWidth() const override;
   ClientSize DrawableSize() const override;
   void MakeCurrent() override;
   void Present() override;

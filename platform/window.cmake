@@ -13,7 +13,7 @@ add_library(quorvil_platform_input STATIC
   ${CMAKE_CURRENT_LIST_DIR}/sdl_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tick_schedule.cpp
 )
-target_include_directories(quorvil_platform_input PUBLIC ${PROJECT_SOURCE_DIR})
+quorvil_layer_includes(quorvil_platform_input platform render assets ui/key_codes.h)
 target_link_libraries(quorvil_platform_input PUBLIC SDL2::SDL2)
 
 # The rest of the window: it talks to the display and draws with the
@@ -42,6 +42,6 @@ add_library(quorvil_platform_sound STATIC
   ${CMAKE_CURRENT_LIST_DIR}/sound_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/alsa_quiet.cpp
 )
-target_include_directories(quorvil_platform_sound PUBLIC ${PROJECT_SOURCE_DIR})
+quorvil_layer_includes(quorvil_platform_sound platform render assets)
 target_link_libraries(quorvil_platform_sound
   PRIVATE SDL2::SDL2 SDL2_mixer::SDL2_mixer Threads::Threads ${CMAKE_DL_LIBS})

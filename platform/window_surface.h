@@ -15,8 +15,6 @@ class WindowSurface {
  public:
   virtual ~WindowSurface() = default;
   virtual void SetTitle(const std::string& title) = 0;
-  // The window's outer width in pixels, frame included where it is known.
-  virtual int OuterWidth() const = 0;
   // The client area in GL pixels; either side may be 0.
   virtual ClientSize DrawableSize() const = 0;
   virtual void MakeCurrent() = 0;

@@ -2,12 +2,13 @@
 // the camera from the view fields, the two lights, then the eleven stages in
 // their fixed order. The caller has made a GL context current (with the
 // fixed state of SetUpFixedGlState), has run the frame's state steps
-// (PaintStateSteps) and presents the picture afterwards. The drawing reads
-// the game and never writes it.
+// (FrameStateSteps) and presents the picture afterwards. The drawing reads
+// the game and never writes it. PaintFrame (render/repaint.h) does all that
+// but the presenting.
 #pragma once
 
 #include "render/render_context.h"
-#include "ui/game.h"
+#include "model/game.h"
 
 namespace quorvil {
 

@@ -41,11 +41,11 @@ void PocketBall(GameState& state, int slot) {
   }
 }
 
-void CaptureBall(Game& game, int slot, int pocketNumber) {
-  game.state.lastPocket = pocketNumber;
-  PlayEffect(game, EffectPocket);
-  PocketBall(game.state, slot);
-  UpdateScoreLine(game, slot);
+void CaptureBall(GameState& state, int slot, int pocketNumber) {
+  state.lastPocket = pocketNumber;
+  PlayEffect(state, EffectPocket);
+  PocketBall(state, slot);
+  UpdateScoreLine(state, slot);
 }
 
 }  // namespace quorvil

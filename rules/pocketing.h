@@ -2,13 +2,13 @@
 // to its parking point; the first object ball of a game assigns the groups.
 #pragma once
 
-#include "ui/game.h"
+#include "model/game_state.h"
 
 namespace quorvil {
 
 void PocketBall(GameState& state, int slot);
 
 // The tick's handling of slot captured by the pocket numbered pocketNumber.
-void CaptureBall(Game& game, int slot, int pocketNumber);
+void CaptureBall(GameState& state, int slot, int pocketNumber);
 
 }  // namespace quorvil

@@ -73,12 +73,10 @@ std::string ScoreLineText(const GameState& state) {
   return line;
 }
 
-void UpdateScoreLine(Game& game, int slot) {
-  GameState& state = game.state;
-  game.form.SetStatusWidth(game.form.WindowWidth());
+void UpdateScoreLine(GameState& state, int slot) {
   if (slot == kBlackSlot) state.players[state.currentPlayer].blackPotted = true;
   if (state.firstPocketed >= 0) CountBall(state, slot);
-  game.form.SetStatusText(ScoreLineText(state));
+  state.scoreLine = ScoreLineText(state);
   DesignateBlackPocket(state);
 }
 

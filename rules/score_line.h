@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/game.h"
+#include "model/game_state.h"
 
 namespace quorvil {
 
@@ -14,7 +14,8 @@ int32_t OppositePocket(int32_t pocket);
 // The line's text for the state as it is, without any bookkeeping.
 std::string ScoreLineText(const GameState& state);
 
+// Does the bookkeeping and writes the line into the state's scoreLine.
 // slot: the ball just pocketed, or 0 when none is to be counted.
-void UpdateScoreLine(Game& game, int slot);
+void UpdateScoreLine(GameState& state, int slot);
 
 }  // namespace quorvil

@@ -25,12 +25,11 @@ bool ShooterKeepsTable(const GameState& state) {
 
 }  // namespace
 
-void EvaluateShot(Game& game) {
-  GameState& state = game.state;
+void EvaluateShot(GameState& state) {
   if (state.wasMoving && !state.ballsMoving) {
     if (!ShooterKeepsTable(state)) {
       state.currentPlayer = state.currentPlayer == 0 ? 1 : 0;
-      UpdateScoreLine(game, 0);
+      UpdateScoreLine(state, 0);
     }
     state.shotPocketedCount = 0;
   }

@@ -2,10 +2,10 @@
 // keeps the table only if the shot pocketed balls of his group alone.
 #pragma once
 
-#include "ui/game.h"
+#include "model/game_state.h"
 
 namespace quorvil {
 
-void EvaluateShot(Game& game);
+void EvaluateShot(GameState& state);
 
 }  // namespace quorvil

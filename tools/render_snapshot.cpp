@@ -11,13 +11,13 @@ namespace quorvil::sim {
 
 namespace {
 
-bool SnapWithRenderer(Game& game, const std::string& statusText, int width, int height,
+bool SnapWithRenderer(Game& game, bool helpVisible, int width, int height,
                       const std::string& file, std::string& error) {
   // Finding the faces is slow; it is done once, at the first snap.
   static std::unique_ptr<TextSdlTtf> text;
   try {
     if (text == nullptr) text = std::make_unique<TextSdlTtf>();
-    WriteSnapshot(game, width, height, file, {statusText, game.form.HelpVisible()}, *text);
+    WriteSnapshot(game, width, height, file, helpVisible, *text);
     return true;
   } catch (const std::exception& failure) {
     error = failure.what();

@@ -3,31 +3,22 @@
 #include <cstdlib>
 #include <exception>
 
-#include "model/new_game.h"
+#include "physics/frame_steps.h"
 #include "physics/tick.h"
+#include "rules/new_game.h"
 #include "tools/snapshot_hook.h"
 #include "tools/state_dump.h"
 #include "tools/state_fingerprint.h"
 #include "ui/form_lifecycle.h"
 #include "ui/keyboard.h"
 #include "ui/mouse.h"
-#include "ui/paint_steps.h"
 
 namespace quorvil::sim {
 
-namespace {
-
-void TimerEvent(Game& game) { TimerTimer(game); }
-void PaintEvent(Game& game) { PaintStateSteps(game); }
-void StepEvent(Game& game) {
-  TimerTimer(game);
-  PaintStateSteps(game);
-}
-
-}  // namespace
-
 SimRunner::SimRunner(const ResourceCatalog& resources, TextOut out)
-    : out_(std::move(out)), game_(std::make_unique<Game>(form_, sounds_, resources)) {}
+    : out_(std::move(out)),
+      game_(std::make_unique<Game>()),
+      host_{*game_, form_, sounds_, resources} {}
 
 RunResult SimRunner::Run(const SimCommand& command) {
   if (command.kind == CommandKind::Snap) return Snap(command);
@@ -41,6 +32,7 @@ RunResult SimRunner::Run(const SimCommand& command) {
     result = {RunResult::GameError, ""};
   }
   // Requests made before an error still happened.
+  DeliverRequests(host_);
   sounds_.Commit(1);
   return result;
 }
@@ -52,26 +44,26 @@ void SimRunner::RunOnce(const SimCommand& command) {
       std::srand(command.seed);
       break;
     case CommandKind::Start:
-      ConstructForm(game);
-      FormCreate(game, Seeding::KeepGenerator);
+      ConstructForm(host_);
+      FormCreate(host_, Seeding::KeepGenerator);
       break;
     case CommandKind::NewGame:
-      NewGame(game);
+      NewGame(game.state, host_.resources);
       break;
     case CommandKind::Key:
-      FormKeyDown(game, command.key, command.ctrl);
+      FormKeyDown(host_, command.key, command.ctrl);
       break;
     case CommandKind::Mouse:
-      FormMouseMove(game, command.x, command.y, command.left, command.right);
+      FormMouseMove(host_, command.x, command.y, command.left, command.right);
       break;
     case CommandKind::Tick:
-      Repeat(command.count, TimerEvent);
+      Repeat(command.count, TimerTimer);
       break;
     case CommandKind::Paint:
-      Repeat(command.count, PaintEvent);
+      Repeat(command.count, FrameStateSteps);
       break;
     case CommandKind::Step:
-      Repeat(command.count, StepEvent);
+      Repeat(command.count, TickThenFrameSteps);
       break;
     case CommandKind::Place: {
       Ball& ball = game.state.balls[command.slot];
@@ -95,18 +87,20 @@ void SimRunner::RunOnce(const SimCommand& command) {
 // first shot is such a fixed point, and so is a running tick on a table at
 // rest. Chance cannot break this: the only random draw an event makes is in
 // a pocketing, which always changes the state.
-void SimRunner::Repeat(uint64_t count, void (*event)(Game&)) {
+void SimRunner::Repeat(uint64_t count, void (*event)(GameState&)) {
   Game& game = *game_;
   for (uint64_t done = 0; done < count;) {
     const uint64_t left = count - done;
     if (left == 1) {
-      event(game);
+      event(game.state);
+      DeliverRequests(host_);
       sounds_.Commit(1);
       return;
     }
     TakeFingerprint(game, form_, before_);
     const uint64_t repaintsBefore = form_.repaints();
-    event(game);
+    event(game.state);
+    DeliverRequests(host_);
     ++done;
     TakeFingerprint(game, form_, after_);
     if (after_ == before_) {
@@ -131,10 +125,11 @@ RunResult SimRunner::Snap(const SimCommand& command) {
   std::string error;
   bool written = false;
   try {
-    written = snap(*game_, form_.statusText(), command.width, command.height, command.file, error);
+    written = snap(*game_, form_.HelpVisible(), command.width, command.height, command.file, error);
   } catch (const std::exception& failure) {
     error = failure.what();
   }
+  DeliverRequests(host_);
   sounds_.Commit(1);
   if (!written) return {RunResult::Stop, "snap failed: " + (error.empty() ? std::string("no picture") : error)};
   return {};

@@ -10,7 +10,8 @@
 #include "tools/headless_form.h"
 #include "tools/sim_command.h"
 #include "tools/sound_recorder.h"
-#include "ui/game.h"
+#include "model/game.h"
+#include "ui/game_host.h"
 
 namespace quorvil::sim {
 
@@ -38,7 +39,7 @@ class SimRunner {
 
  private:
   void RunOnce(const SimCommand& command);
-  void Repeat(uint64_t count, void (*event)(Game&));
+  void Repeat(uint64_t count, void (*event)(GameState&));
   void Dump();
   RunResult Snap(const SimCommand& command);
 
@@ -46,6 +47,7 @@ class SimRunner {
   HeadlessForm form_;
   SoundRecorder sounds_;
   std::unique_ptr<Game> game_;  // ~800 KB of pictures: kept off the stack
+  GameHost host_;
   std::string before_;          // fingerprints, reused from event to event
   std::string after_;
 };

@@ -5,16 +5,16 @@
 
 #include <string>
 
-#include "ui/game.h"
+#include "model/game.h"
 
 namespace quorvil::sim {
 
 // Draws one full frame of `game` (its state steps included, counted as one
 // repaint of them) into an offscreen width x height image and writes it to
-// `file` as a PNG, top row first. `statusText` is the status line to draw;
-// the help panel is drawn while game.form.HelpVisible(). Returns false with
-// `error` set when the picture could not be made or written.
-using SnapFunction = bool (*)(Game& game, const std::string& statusText, int width, int height,
+// `file` as a PNG, top row first, the help panel drawn when `helpVisible`.
+// Returns false with `error` set when the picture could not be made or
+// written.
+using SnapFunction = bool (*)(Game& game, bool helpVisible, int width, int height,
                               const std::string& file, std::string& error);
 
 // Makes `snap` use `function`; nullptr takes the renderer out again.

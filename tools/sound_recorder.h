@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/form_host.h"
+#include "assets/sound_sink.h"
 
 namespace quorvil::sim {
 

@@ -106,7 +106,7 @@ std::string FormatStateLines(const Game& game, const HeadlessForm& form) {
     for (const double element : state.balls[slot].orientation) line.Text(" ").Double(element);
     line.End();
   }
-  line.Text("score \"").Text(form.statusText()).Text("\"").End();
+  line.Text("score \"").Text(state.scoreLine).Text("\"").End();
   return text;
 }
 

@@ -6,7 +6,7 @@
 
 #include "tools/headless_form.h"
 #include "tools/sound_recorder.h"
-#include "ui/game.h"
+#include "model/game.h"
 
 namespace quorvil::sim {
 

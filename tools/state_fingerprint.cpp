@@ -83,8 +83,7 @@ void TakeFingerprint(const Game& game, const HeadlessForm& form, std::string& by
   print.Add(game.lastMouseY);
 
   print.Add(form.title());
-  print.Add(form.statusWidth());
-  print.Add(form.statusText());
+  print.Add(state.scoreLine);
   print.Add(form.HelpVisible());
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tools/headless_form.h"
-#include "ui/game.h"
+#include "model/game.h"
 
 namespace quorvil::sim {
 

@@ -2,29 +2,46 @@
 
 #include "assets/sound_effects.h"
 #include "assets/texture_loader.h"
-#include "model/new_game.h"
+#include "rules/new_game.h"
 
 namespace quorvil {
 
-void ConstructForm(Game& game) {
-  game.view = ViewFields{-53.0f, -37.0f, 465.0f, 380.0f, 3000.0f};
-  game.form.SetHelpVisible(false);
-  for (Player& player : game.state.players) {
+namespace {
+
+// The view the window opens with: tilted towards the players, turned a
+// little, the table's middle in the picture's middle.
+constexpr ViewFields kOpeningView{-53.0f, -37.0f, 465.0f, 380.0f, 3000.0f};
+
+void PlayStartupClicks(SoundSink& sound) {
+  for (const std::string_view name : kHitSounds) {
+    sound.Wait(kStartupClickWaitMs);
+    sound.PlayResource(name);
+  }
+}
+
+}  // namespace
+
+void ConstructForm(GameHost& host) {
+  GameState& state = host.game.state;
+  host.game.view = kOpeningView;
+  host.form.SetHelpVisible(false);
+  for (Player& player : state.players) {
     player.points = 0;
     player.blackPotted = false;
     player.blackPocket = 0;
   }
-  game.state.shotPocketedCount = 0;
-  game.form.SetTitle(kWindowTitle);
+  state.shotPocketedCount = 0;
+  host.form.SetTitle(kWindowTitle);
 }
 
-void FormCreate(Game& game, Seeding seeding) {
-  LoadTextureImage(game.state.clothTexture, "ID_BITMAP_FILZ", game.resources);
-  LoadTextureImage(game.state.woodTexture, "ID_BITMAP_HOLZ", game.resources);
-  PlayStartupSounds(game);
-  game.form.SetStatusWidth(game.form.WindowWidth());
+void FormCreate(GameHost& host, Seeding seeding) {
+  GameState& state = host.game.state;
+  LoadTextureImage(state.clothTexture, "ID_BITMAP_FILZ", host.resources);
+  LoadTextureImage(state.woodTexture, "ID_BITMAP_HOLZ", host.resources);
+  PlayStartupClicks(host.sound);
   if (seeding == Seeding::FromClock) SeedRandom();
-  NewGame(game);
+  NewGame(state, host.resources);
+  DeliverRequests(host);
 }
 
 }  // namespace quorvil

@@ -2,19 +2,18 @@
 // window does that first) and, for quorvil-sim, optionally without seeding.
 #pragma once
 
-#include "ui/game.h"
+#include "ui/game_host.h"
+#include "ui/window_title.h"
 
 namespace quorvil {
 
-inline constexpr const char* kWindowTitle = "Quorvil 1.0032 - Billard für zwei an einer Tastatur";
-
-void ConstructForm(Game& game);
+void ConstructForm(GameHost& host);
 
 enum class Seeding { FromClock, KeepGenerator };
 
-// Loads the cloth and wood, plays the start-up clicks, sizes the status line,
-// seeds the generator and starts the first game. A failing image throws and
-// leaves the remaining steps undone.
-void FormCreate(Game& game, Seeding seeding);
+// Loads the cloth and wood, plays the start-up clicks, seeds the generator
+// and starts the first game. A failing image throws and leaves the remaining
+// steps undone.
+void FormCreate(GameHost& host, Seeding seeding);
 
 }  // namespace quorvil

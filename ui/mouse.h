@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "ui/game.h"
+#include "ui/game_host.h"
 
 namespace quorvil {
 
-void FormMouseMove(Game& game, int32_t x, int32_t y, bool left, bool right);
+void FormMouseMove(GameHost& host, int32_t x, int32_t y, bool left, bool right);
 
 }  // namespace quorvil

@@ -8,9 +8,10 @@
 
 #include "model/aim.h"
 #include "physics/tick.h"
+#include "model/game.h"
+#include "tools/headless_form.h"
 #include "ui/form_lifecycle.h"
-#include "ui/game.h"
-#include "ui/silent_host.h"
+#include "ui/game_host.h"
 
 namespace quorvil {
 namespace {
@@ -50,14 +51,21 @@ struct TableMoment {
 };
 
 struct BenchGame {
-  SilentForm form;
-  SilentSound sound;
-  std::unique_ptr<Game> game = std::make_unique<Game>(form, sound, EmbeddedResources());
+  sim::HeadlessForm form;
+  sim::SilentSound sound;
+  std::unique_ptr<Game> game = std::make_unique<Game>();
+  GameHost host{*game, form, sound, EmbeddedResources()};
 
   BenchGame() {
     std::srand(7);
-    ConstructForm(*game);
-    FormCreate(*game, Seeding::KeepGenerator);
+    ConstructForm(host);
+    FormCreate(host, Seeding::KeepGenerator);
+  }
+  // One tick; nobody listens, so its sound and repaint requests are dropped.
+  void Tick() {
+    TimerTimer(game->state);
+    game->state.requests.sounds.clear();
+    game->state.requests.repaints = 0;
   }
   void Break() {
     std::srand(7);
@@ -70,12 +78,12 @@ struct BenchGame {
 void BM_TickInMotion(benchmark::State& st) {
   BenchGame b;
   b.Break();
-  for (int i = 0; i < 30; ++i) TimerTimer(*b.game);
+  for (int i = 0; i < 30; ++i) b.Tick();
   auto moment = std::make_unique<TableMoment>();
   TableMoment::Take(b.game->state, *moment);
   for (auto _ : st) {
     moment->Restore(b.game->state);
-    TimerTimer(*b.game);
+    b.Tick();
     benchmark::DoNotOptimize(b.game->state.balls[0].pos);
   }
 }
@@ -85,11 +93,11 @@ void BM_TickAtRest(benchmark::State& st) {
   BenchGame b;
   b.Break();
   while (true) {
-    TimerTimer(*b.game);
+    b.Tick();
     if (!b.game->state.ballsMoving) break;
   }
   for (auto _ : st) {
-    TimerTimer(*b.game);
+    b.Tick();
     benchmark::DoNotOptimize(b.game->state.balls[0].pos);
   }
 }
@@ -104,7 +112,7 @@ void BM_WholeBreakShot(benchmark::State& st) {
     racked->Restore(b.game->state);
     b.Break();
     do {
-      TimerTimer(*b.game);
+      b.Tick();
       ++ticks;
     } while (b.game->state.ballsMoving);
   }

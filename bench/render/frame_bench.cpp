@@ -10,17 +10,16 @@
 #include <string>
 
 #include "model/aim.h"
-#include "model/new_game.h"
+#include "model/game.h"
 #include "physics/tick.h"
 #include "platform/text_sdl_ttf.h"
-#include "render/frame.h"
 #include "render/offscreen_context.h"
 #include "render/overlays.h"
+#include "render/repaint.h"
+#include "rules/new_game.h"
+#include "tools/headless_form.h"
 #include "ui/form_lifecycle.h"
-#include "ui/game.h"
-#include "ui/help_text.h"
-#include "ui/paint_steps.h"
-#include "ui/silent_host.h"
+#include "ui/game_host.h"
 
 namespace quorvil {
 namespace {
@@ -28,12 +27,13 @@ namespace {
 void BM_Repaint(benchmark::State& bench) {
   const int width = int(bench.range(0));
   const int height = int(bench.range(1));
-  SilentForm form;
-  SilentSound sound;
-  auto game = std::make_unique<Game>(form, sound, EmbeddedResources());
+  sim::HeadlessForm form;
+  sim::SilentSound sound;
+  auto game = std::make_unique<Game>();
+  GameHost host{*game, form, sound, EmbeddedResources()};
   std::srand(1);
-  ConstructForm(*game);
-  FormCreate(*game, Seeding::KeepGenerator);
+  ConstructForm(host);
+  FormCreate(host, Seeding::KeepGenerator);
 
   static TextSdlTtf text;
   OffscreenContext offscreen(width, height);
@@ -46,15 +46,13 @@ void BM_Repaint(benchmark::State& bench) {
   for (auto _ : bench) {
     bench.PauseTiming();
     if (!game->state.ballsMoving && !game->state.waitingForShot) {
-      RestartGame(*game);
+      RestartGame(game->state, EmbeddedResources());
       Shoot(game->state);
     }
-    TimerTimer(*game);
+    TimerEvent(host);
     bench.ResumeTiming();
 
-    PaintStateSteps(*game);
-    DrawFrame(*game, width, height, render);
-    overlays.Draw({form.status, false, kHelpLines}, width, height, 1.0);
+    PaintFrame(*game, {width, height, false, 1.0}, render, overlays);
     glFinish();
   }
 }

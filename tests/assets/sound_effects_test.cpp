@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/test_game.h"
+#include "ui/form_lifecycle.h"
 
 namespace quorvil {
 namespace {
@@ -15,26 +16,31 @@ TEST(PlayEffect, GradesTheHitByTheLastImpact) {
   for (const auto& [strength, name] : cases) {
     auto t = std::make_unique<testing::TestGame>();
     t->state().impactStrength = strength;
-    PlayEffect(*t->game, EffectBallHit);
-    EXPECT_EQ(t->sound.requests, std::vector<std::string>{name}) << strength;
+    PlayEffect(t->state(), EffectBallHit);
+    EXPECT_EQ(t->recordedSounds(), std::vector<std::string>{name}) << strength;
   }
 }
 
 TEST(PlayEffect, CushionPocketOthersAndSilence) {
   auto t = std::make_unique<testing::TestGame>();
-  PlayEffect(*t->game, EffectCushion);
-  PlayEffect(*t->game, EffectPocket);
-  PlayEffect(*t->game, 2);
-  PlayEffect(*t->game, -7);
-  EXPECT_EQ(t->sound.requests,
+  PlayEffect(t->state(), EffectCushion);
+  PlayEffect(t->state(), EffectPocket);
+  PlayEffect(t->state(), 2);
+  PlayEffect(t->state(), -7);
+  EXPECT_EQ(t->recordedSounds(),
             (std::vector<std::string>{"ID_WAVEplop", "poolshot.wav", "ID_WAVEpoolshot"}));
 
-  t->sound.requests.clear();
+  t->state().requests.sounds.clear();
   t->state().soundOn = false;
-  PlayEffect(*t->game, EffectBallHit);
-  PlayEffect(*t->game, EffectPocket);
-  EXPECT_TRUE(t->sound.requests.empty());
-  PlayStartupSounds(*t->game);  // sounds even with the sound off
+  PlayEffect(t->state(), EffectBallHit);
+  PlayEffect(t->state(), EffectPocket);
+  EXPECT_TRUE(t->recordedSounds().empty());
+}
+
+TEST(StartupClicks, SoundEvenWithTheSoundOffEachAfterItsWait) {
+  auto t = std::make_unique<testing::TestGame>();
+  t->state().soundOn = false;
+  FormCreate(t->host, Seeding::KeepGenerator);
   EXPECT_EQ(t->sound.requests,
             (std::vector<std::string>{"ID_WAVE1", "ID_WAVE2", "ID_WAVE3", "ID_WAVE4"}));
   EXPECT_EQ(t->sound.waitedMs, 400);

@@ -13,13 +13,12 @@
 #include <string>
 
 #include "assets/resource_catalog.h"
-#include "model/game_state.h"
-#include "physics/tick.h"
+#include "model/game.h"
+#include "physics/frame_steps.h"
+#include "tools/headless_form.h"
 #include "ui/form_lifecycle.h"
-#include "ui/game.h"
+#include "ui/game_host.h"
 #include "ui/keyboard.h"
-#include "ui/paint_steps.h"
-#include "ui/silent_host.h"
 
 // Every draw the game makes goes through here, so that a trial can put the
 // generator back where the shot starts: re-seed, then draw as often again.
@@ -56,17 +55,18 @@ int RemainingObjectBalls(const GameState& state) {
 
 // Plays Space on the state as it is and steps, a tick and a frame at a
 // time, until the balls have rested for a few ticks.
-Outcome PlayShot(Game& game) {
-  GameState& state = game.state;
+Outcome PlayShot(GameHost& host) {
+  GameState& state = host.game.state;
   bool pocketedBefore[kBallCount];
   for (int slot = 0; slot < kBallCount; ++slot) pocketedBefore[slot] = state.balls[slot].pocketed;
   const int shooter = state.currentPlayer;
   Outcome outcome;
-  FormKeyDown(game, vk::Space, false);
+  FormKeyDown(host, vk::Space, false);
   int resting = 0;
   while (resting < kRestTicks && outcome.ticks < kLongestShotTicks) {
-    TimerTimer(game);
-    PaintStateSteps(game);
+    TickThenFrameSteps(state);
+    // Nobody listens: the sound and repaint requests are dropped.
+    state.requests = OutsideRequests{};
     ++outcome.ticks;
     if (state.balls[kCueSlot].pocketed) outcome.cueLost = true;
     resting = state.ballsMoving ? 0 : resting + 1;
@@ -122,12 +122,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const unsigned seed = static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10));
-  SilentForm form;
-  SilentSound sound;
-  auto game = std::make_unique<Game>(form, sound, EmbeddedResources());
+  sim::HeadlessForm form;
+  sim::SilentSound sound;
+  auto game = std::make_unique<Game>();
+  GameHost host{*game, form, sound, EmbeddedResources()};
   srandom(seed);
-  ConstructForm(*game);
-  FormCreate(*game, Seeding::KeepGenerator);
+  ConstructForm(host);
+  FormCreate(host, Seeding::KeepGenerator);
 
   std::string plan = "# A whole game, planned by whole_game_planner " + std::to_string(seed) +
                      "\nseed " + std::to_string(seed) + "\nstart\n";
@@ -154,7 +155,7 @@ int main(int argc, char** argv) {
         RewindGenerator(seed, drawsBefore);
         state.cueAim.angle = saved->cueAim.angle + float(turn);
         state.cueAim.pull = float(pull);
-        const long score = Score(PlayShot(*game), remaining, designated);
+        const long score = Score(PlayShot(host), remaining, designated);
         if (score > bestScore) {
           bestScore = score;
           bestTurn = turn;
@@ -169,12 +170,12 @@ int main(int argc, char** argv) {
     plan += "# shot " + std::to_string(shot) + " by player " +
             std::to_string(state.currentPlayer + 1) + "\n";
     for (int i = 0; i < std::abs(bestTurn); ++i)
-      FormKeyDown(*game, bestTurn > 0 ? vk::Right : vk::Left, false);
+      FormKeyDown(host, bestTurn > 0 ? vk::Right : vk::Left, false);
     for (int i = 0; i < std::abs(pullSteps); ++i)
-      FormKeyDown(*game, pullSteps > 0 ? vk::Down : vk::Up, false);
+      FormKeyDown(host, pullSteps > 0 ? vk::Down : vk::Up, false);
     Keys(plan, bestTurn > 0 ? vk::Right : vk::Left, std::abs(bestTurn));
     Keys(plan, pullSteps > 0 ? vk::Down : vk::Up, std::abs(pullSteps));
-    const Outcome outcome = PlayShot(*game);
+    const Outcome outcome = PlayShot(host);
     plan += "key 32\nstep " + std::to_string(outcome.ticks) + "\n";
     std::fprintf(stderr, "shot %d: turn %d pull %d, %d ticks, own %d other %d black %d cue lost %d\n",
                  shot, bestTurn, bestPull, outcome.ticks, outcome.own, outcome.other,
@@ -182,6 +183,6 @@ int main(int argc, char** argv) {
   }
   plan += "dump\n";
   std::fputs(plan.c_str(), stdout);
-  std::fprintf(stderr, "score line: \"%s\"\n", form.status.c_str());
+  std::fprintf(stderr, "score line: \"%s\"\n", game->state.scoreLine.c_str());
   return 0;
 }

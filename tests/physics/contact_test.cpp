@@ -55,7 +55,7 @@ TEST(ResolveContact, ExchangesTheComponentsAlongTheLineOfCentres) {
     t->state().impactStrength = 20.0f;
     Vec2 m, a, b;
     ASSERT_TRUE(TestContact(c.posI, c.posJ, 28.5f, m, a, b));
-    ResolveContact(*t->game, 1, 2, a, b);
+    ResolveContact(t->state(), 1, 2, a, b);
     EXPECT_NEAR(t->ball(1).vel.x, c.expectVelI.x, 1e-5);
     EXPECT_NEAR(t->ball(1).vel.y, c.expectVelI.y, 1e-5);
     EXPECT_NEAR(t->ball(2).vel.x, c.expectVelJ.x, 1e-5);
@@ -63,7 +63,7 @@ TEST(ResolveContact, ExchangesTheComponentsAlongTheLineOfCentres) {
     EXPECT_NEAR(t->state().impactStrength, c.expectStrength, 1e-5);
     EXPECT_NEAR(VecDistance(t->ball(1).pos, t->ball(2).pos), 58.14, 1e-3);
     // Graded by the contact before: strength 20 is the loudest click.
-    EXPECT_EQ(t->sound.requests, std::vector<std::string>{"ID_WAVE4"});
+    EXPECT_EQ(t->recordedSounds(), std::vector<std::string>{"ID_WAVE4"});
   }
 }
 
@@ -73,11 +73,11 @@ TEST(ResolveContact, CoincidentBallsKeepTheirVelocities) {
   testing::PlaceBall(t->state(), 3, 10, 10, 2, 1);
   testing::PlaceBall(t->state(), 4, 10, 10, -1, 0);
   t->state().impactStrength = 9.0f;
-  ResolveContact(*t->game, 3, 4, {10, 10}, {10, 10});
+  ResolveContact(t->state(), 3, 4, {10, 10}, {10, 10});
   EXPECT_EQ(t->ball(3).vel.x, 2.0f);
   EXPECT_EQ(t->ball(4).vel.x, -1.0f);
   EXPECT_EQ(t->state().impactStrength, 0.0f);
-  EXPECT_EQ(t->sound.requests, std::vector<std::string>{"ID_WAVE2"});
+  EXPECT_EQ(t->recordedSounds(), std::vector<std::string>{"ID_WAVE2"});
 }
 
 }  // namespace

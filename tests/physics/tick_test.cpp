@@ -26,10 +26,10 @@ TEST(TimerTimer, DoesNothingWhileWaitingForTheFirstShot) {
   t->state().waitingForShot = true;
   PlaceBall(t->state(), 3, 0, 0, 5, 5);
   t->ball(0).pocketed = true;
-  TimerTimer(*t->game);
+  TimerTimer(t->state());
   EXPECT_EQ(t->ball(3).pos.x, 0.0f);
   EXPECT_TRUE(t->ball(0).pocketed) << "not even the respot";
-  EXPECT_EQ(t->form.repaints, 0);
+  EXPECT_EQ(t->recordedRepaints(), 0);
 }
 
 struct SingleBallCase {
@@ -58,7 +58,7 @@ TEST(TimerTimer, MovesBouncesAndSlowsOneBall) {
     SCOPED_TRACE(c.name);
     auto t = EmptyRunningTable();
     PlaceBall(t->state(), 4, c.pos.x, c.pos.y, c.vel.x, c.vel.y);
-    TimerTimer(*t->game);
+    TimerTimer(t->state());
     const Ball& ball = t->ball(4);
     EXPECT_EQ(ball.pos.x, c.expectPos.x);
     EXPECT_EQ(ball.pos.y, c.expectPos.y);
@@ -66,28 +66,28 @@ TEST(TimerTimer, MovesBouncesAndSlowsOneBall) {
     EXPECT_EQ(ball.vel.y, c.expectVel.y);
     EXPECT_EQ(ball.prevPos.x, c.pos.x);
     EXPECT_EQ(t->state().ballsMoving, c.expectMoving);
-    EXPECT_EQ(t->sound.requests.size(), size_t(c.cushionSounds));
-    EXPECT_EQ(t->form.repaints, 1);
+    EXPECT_EQ(t->recordedSounds().size(), size_t(c.cushionSounds));
+    EXPECT_EQ(t->recordedRepaints(), 1);
   }
 }
 
 TEST(TimerTimer, CapturesBeforeBouncing) {
   auto t = EmptyRunningTable();
   PlaceBall(t->state(), 7, 570, -1140, 4, -20);  // ends beyond the short side, inside pocket 1
-  TimerTimer(*t->game);
+  TimerTimer(t->state());
   EXPECT_TRUE(t->ball(7).pocketed);
   EXPECT_EQ(t->ball(7).pos.x, 927.75f);
   EXPECT_EQ(t->ball(7).pos.y, -500.0f);
   EXPECT_EQ(t->state().lastPocket, 1);
   EXPECT_FALSE(t->state().ballsMoving) << "a captured ball does not count as moving";
-  EXPECT_EQ(t->sound.requests, (std::vector<std::string>{"poolshot.wav", "ID_WAVEpoolshot"}));
+  EXPECT_EQ(t->recordedSounds(), (std::vector<std::string>{"poolshot.wav", "ID_WAVEpoolshot"}));
 }
 
 TEST(TimerTimer, SidePocketsCaptureCloserThan57) {
   auto t = EmptyRunningTable();
   PlaceBall(t->state(), 2, -528.1f, 0, 0, 0);  // 56.9 from pocket 3
   PlaceBall(t->state(), 4, 527.9f, 0, 0, 0);   // 57.1 from pocket 6
-  TimerTimer(*t->game);
+  TimerTimer(t->state());
   EXPECT_TRUE(t->ball(2).pocketed);
   EXPECT_EQ(t->state().lastPocket, 3);
   EXPECT_FALSE(t->ball(4).pocketed);
@@ -101,9 +101,9 @@ TEST(TimerTimer, PutsAParkedCueBallBackAfterATickAtRest) {
   cue.vel = Vec2{7, 7};
   cue.prevPos = Vec2{3, 3};
   t->state().ballsMoving = true;
-  TimerTimer(*t->game);
+  TimerTimer(t->state());
   EXPECT_TRUE(cue.pocketed) << "the last tick still saw balls moving";
-  TimerTimer(*t->game);
+  TimerTimer(t->state());
   EXPECT_FALSE(cue.pocketed);
   EXPECT_EQ(cue.pos.y, -585.0f);
   EXPECT_EQ(cue.vel.x, 0.0f);
@@ -116,14 +116,14 @@ TEST(TimerTimer, FindsContactsAgainstHigherSlotsNotYetMoved) {
   // in the tick, so the pair touches only because slot 2 has not moved yet.
   PlaceBall(t->state(), 1, 0, 0, 0, 10);
   PlaceBall(t->state(), 2, 0, 67, 0, 20);
-  TimerTimer(*t->game);
-  EXPECT_TRUE(t->sound.requests.empty()) << "57 apart is no contact";
+  TimerTimer(t->state());
+  EXPECT_TRUE(t->recordedSounds().empty()) << "57 apart is no contact";
 
   auto u = EmptyRunningTable();
   PlaceBall(u->state(), 1, 0, 0, 0, 10);
   PlaceBall(u->state(), 2, 0, 66.9f, 0, 0);
-  TimerTimer(*u->game);
-  ASSERT_EQ(u->sound.requests, std::vector<std::string>{"ID_WAVE1"});
+  TimerTimer(u->state());
+  ASSERT_EQ(u->recordedSounds(), std::vector<std::string>{"ID_WAVE1"});
   // Straight hit: slot 1 stops, slot 2 moves on with 10 in the same tick.
   EXPECT_NEAR(u->ball(1).vel.y, 0.0f, 1e-5);
   EXPECT_NEAR(u->ball(2).vel.y, 9.9f, 1e-5);
@@ -135,7 +135,7 @@ TEST(TimerTimer, LowerSlotDropsFirstInOneTick) {
   t->state().currentPlayer = 1;
   PlaceBall(t->state(), 9, 585, -1170);  // stripe in pocket 1
   PlaceBall(t->state(), 6, -585, 1170);  // solid in pocket 4
-  TimerTimer(*t->game);
+  TimerTimer(t->state());
   EXPECT_EQ(t->ball(6).pos.y, -500.0f);
   EXPECT_EQ(t->ball(9).pos.y, -414.5f);
   EXPECT_EQ(t->state().firstPocketed, 6);

@@ -23,7 +23,8 @@
 #include "platform/disk_audio.h"
 #include "platform/wave_builder.h"
 #include "support/test_game.h"
-#include "ui/game.h"
+#include "ui/form_lifecycle.h"
+#include "ui/game_host.h"
 
 namespace quorvil {
 namespace {
@@ -44,9 +45,16 @@ constexpr int kTolerance = 2;
 
 // The game with the real player, as the window holds it.
 struct HeardGame {
-  testing::RecordingForm form;
+  sim::HeadlessForm form;
   SdlSound sound{EmbeddedResources()};
-  std::unique_ptr<Game> game = std::make_unique<Game>(form, sound, EmbeddedResources());
+  std::unique_ptr<Game> game = std::make_unique<Game>();
+  GameHost host{*game, form, sound, EmbeddedResources()};
+
+  // The effect's requests, delivered to the player as a handler does.
+  void Effect(int32_t effect) {
+    PlayEffect(game->state, effect);
+    DeliverRequests(host);
+  }
 };
 
 // A sound of the test's own: a steady tone, nothing like the game's.
@@ -115,7 +123,7 @@ TEST(SdlSound, TheStartupIsFourRisingClicksTheLastInFull) {
   {
     HeardGame t;
     t.game->state.soundOn = false;  // the start-up sounds all the same
-    PlayStartupSounds(*t.game);
+    FormCreate(t.host, Seeding::KeepGenerator);
     t.sound.Wait(450);
   }
   const Pcm played = audio.Played();
@@ -147,11 +155,11 @@ TEST(SdlSound, SoundOffSilencesTheGamesEffects) {
       HeardGame t;
       t.game->state.soundOn = soundOn;
       t.game->state.impactStrength = 20;
-      PlayEffect(*t.game, EffectBallHit);
+      t.Effect(EffectBallHit);
       t.sound.Wait(100);
-      PlayEffect(*t.game, EffectCushion);
+      t.Effect(EffectCushion);
       t.sound.Wait(100);
-      PlayEffect(*t.game, EffectPocket);
+      t.Effect(EffectPocket);
       t.sound.Wait(300);
     }
     const Pcm played = audio.Played();
@@ -203,7 +211,7 @@ TEST(SdlSound, ThePocketSoundIsHeardWhateverPoolshotWavIs) {
     file.make(audio / "poolshot.wav");
     {
       HeardGame t;
-      PlayEffect(*t.game, EffectPocket);
+      t.Effect(EffectPocket);
       t.sound.Wait(350);
     }
     const Pcm played = audio.Played();

@@ -19,7 +19,7 @@
 #include "rules/score_line.h"
 #include "support/test_game.h"
 #include "tests/platform/font_set.h"
-#include "ui/help_text.h"
+#include "render/help_text.h"
 
 namespace quorvil {
 namespace {

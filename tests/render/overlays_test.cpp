@@ -15,8 +15,8 @@
 #include "render/offscreen_context.h"
 #include "support/test_game.h"
 #include "tests/render/picture_probe.h"
-#include "ui/help_text.h"
-#include "ui/paint_steps.h"
+#include "render/help_text.h"
+#include "physics/frame_steps.h"
 
 namespace quorvil {
 namespace {
@@ -53,7 +53,7 @@ TEST(Overlays, StatusLineAndHelpPanelLieWhereTheWindowPutsThem) {
   };
   auto t = testing::StartedGame();
   for (bool help : {false, true}) {
-    const Picture picture = testing::Snap(*t->game, w, h, t->form.statusText, help);
+    const Picture picture = testing::Snap(*t->game, w, h, t->state().scoreLine, help);
     for (const PlaceCase& c : cases) {
       if (c.help != help) continue;
       SCOPED_TRACE(c.what);

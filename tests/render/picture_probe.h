@@ -12,7 +12,7 @@
 
 #include "platform/text_sdl_ttf.h"
 #include "render/snapshot.h"
-#include "ui/game.h"
+#include "model/game.h"
 
 namespace quorvil::testing {
 
@@ -40,9 +40,12 @@ inline TextSdlTtf& SharedText() {
   return text;
 }
 
+// A snapshot with `status` as the score line: the game's own line is
+// replaced by it first.
 inline Picture Snap(Game& game, int width, int height, std::string_view status = "",
                     bool help = false) {
-  return {width, height, RenderSnapshot(game, width, height, {status, help}, SharedText())};
+  game.state.scoreLine = status;
+  return {width, height, RenderSnapshot(game, width, height, help, SharedText())};
 }
 
 struct ScreenPoint {

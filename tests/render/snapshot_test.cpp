@@ -13,7 +13,7 @@
 #include "support/test_game.h"
 #include "tests/render/picture_probe.h"
 #include "tests/tools/sim_process.h"
-#include "ui/paint_steps.h"
+#include "physics/frame_steps.h"
 
 namespace quorvil {
 namespace {
@@ -51,7 +51,7 @@ TEST(RenderSnapshot, IsOneRepaintOfTheStateSteps) {
   auto t = RollingGame();
   auto u = RollingGame();
   testing::Snap(*t->game, 16, 16);
-  PaintStateSteps(*u->game);
+  FrameStateSteps(u->state());
   EXPECT_EQ(std::memcmp(t->ball(kCueSlot).orientation, u->ball(kCueSlot).orientation,
                         sizeof(double) * 16), 0);
   EXPECT_TRUE(t->state().wasMoving);
@@ -79,7 +79,7 @@ PngPicture ReadPng(const std::string& path) {
 TEST(WriteSnapshot, WritesThePngTopRowFirst) {
   auto t = testing::StartedGame();
   const std::string path = ::testing::TempDir() + "/quorvil_snapshot.png";
-  WriteSnapshot(*t->game, 120, 90, path, {"Spieler 1", false}, testing::SharedText());
+  WriteSnapshot(*t->game, 120, 90, path, false, testing::SharedText());
   const PngPicture png = ReadPng(path);
   ASSERT_EQ(png.width, 120);
   ASSERT_EQ(png.height, 90);
@@ -93,7 +93,7 @@ TEST(WriteSnapshot, WritesThePngTopRowFirst) {
 TEST(WriteSnapshot, ReportsAFileItCannotWrite) {
   auto t = testing::StartedGame();
   const std::string path = ::testing::TempDir() + "/no such folder/frame.png";
-  EXPECT_THROW(WriteSnapshot(*t->game, 8, 8, path, {}, testing::SharedText()), std::runtime_error);
+  EXPECT_THROW(WriteSnapshot(*t->game, 8, 8, path, false, testing::SharedText()), std::runtime_error);
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 

@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "model/aim.h"
-#include "model/new_game.h"
+#include "rules/new_game.h"
 #include "physics/tick.h"
 #include "render/frame.h"
 #include "render/offscreen_context.h"
 #include "render/overlays.h"
 #include "tests/render/picture_probe.h"
 #include "support/test_game.h"
-#include "ui/help_text.h"
-#include "ui/paint_steps.h"
+#include "render/help_text.h"
+#include "physics/frame_steps.h"
 
 namespace quorvil {
 namespace {
@@ -35,7 +35,7 @@ struct Step {
 };
 
 void Ticks(Game& game, int n) {
-  for (int i = 0; i < n; ++i) TimerTimer(game);
+  for (int i = 0; i < n; ++i) TimerTimer(game.state);
 }
 
 // Each step changes the game, then one frame (and the overlays) is drawn.
@@ -58,7 +58,7 @@ const std::vector<Step>& Steps() {
        }},
       {"help panel", [](Game& g) { Ticks(g, 5); }, true},
       {"after the help panel", [](Game& g) { Ticks(g, 5); }},
-      {"new game", [](Game& g) { RestartGame(g); }},
+      {"new game", [](Game& g) { RestartGame(g.state, EmbeddedResources()); }},
       {"changed pictures", [](Game& g) {
          // The 15 is drawn last: the tray box takes its texel too.
          for (int slot : {0, 9, 15}) {
@@ -80,7 +80,7 @@ std::vector<std::vector<uint8_t>> DrawSteps(TextureReuse reuse, int* uploads = n
   std::vector<std::vector<uint8_t>> pictures;
   for (const Step& step : Steps()) {
     step.change(game);
-    PaintStateSteps(game);
+    FrameStateSteps(game.state);
     DrawFrame(game, kWidth, kHeight, render);
     overlays.Draw({"Spieler 1", step.help, kHelpLines}, kWidth, kHeight, 1.0);
     pictures.push_back(offscreen.ReadPixels());

@@ -62,21 +62,20 @@ std::unique_ptr<testing::TestGame> RackedGame() {
 TEST(UpdateScoreLine, CountsTheBallForItsGroupOnly) {
   auto t = RackedGame();
   GameState& s = t->state();
-  UpdateScoreLine(*t->game, 3);  // before any object ball dropped: nothing counts
+  UpdateScoreLine(t->state(), 3);  // before any object ball dropped: nothing counts
   EXPECT_EQ(s.players[0].points, 0);
 
   s.firstPocketed = 3;
   s.players[0].group = Stripe;
   s.players[1].group = Solid;
-  UpdateScoreLine(*t->game, 2);   // stripe: player 1
-  UpdateScoreLine(*t->game, 3);   // solid: player 2, whoever shot
-  UpdateScoreLine(*t->game, 0);   // cue ball: nothing
-  UpdateScoreLine(*t->game, 5);   // black: no point, but noted for the shooter
+  UpdateScoreLine(t->state(), 2);   // stripe: player 1
+  UpdateScoreLine(t->state(), 3);   // solid: player 2, whoever shot
+  UpdateScoreLine(t->state(), 0);   // cue ball: nothing
+  UpdateScoreLine(t->state(), 5);   // black: no point, but noted for the shooter
   EXPECT_EQ(s.players[0].points, 1);
   EXPECT_EQ(s.players[1].points, 1);
   EXPECT_TRUE(s.players[0].blackPotted);
   EXPECT_FALSE(s.players[1].blackPotted);
-  EXPECT_EQ(t->form.statusWidth, 870);
 }
 
 TEST(UpdateScoreLine, DesignatesTheBlackPocketAtSevenPoints) {
@@ -89,24 +88,24 @@ TEST(UpdateScoreLine, DesignatesTheBlackPocketAtSevenPoints) {
   // Player 2 reaches 7 through player 1's shot: not designated yet.
   s.players[1].points = 6;
   s.lastPocket = 2;
-  UpdateScoreLine(*t->game, 4);
+  UpdateScoreLine(t->state(), 4);
   EXPECT_EQ(s.players[1].points, 7);
   EXPECT_EQ(s.players[1].blackPocket, 0);
 
   // Player 1 reaches 7 at the table: the pocket of the last capture.
   s.players[0].points = 6;
   s.lastPocket = 6;
-  UpdateScoreLine(*t->game, 1);
+  UpdateScoreLine(t->state(), 1);
   EXPECT_EQ(s.players[0].blackPocket, 6);
   s.lastPocket = 3;
-  UpdateScoreLine(*t->game, 0);
+  UpdateScoreLine(t->state(), 0);
   EXPECT_EQ(s.players[0].blackPocket, 6) << "a designated pocket stays";
 
   // Handed the table, player 2 gets the pocket opposite the last capture,
   // even when that is player 1's own.
   s.currentPlayer = 1;
   s.lastPocket = 3;
-  UpdateScoreLine(*t->game, 0);
+  UpdateScoreLine(t->state(), 0);
   EXPECT_EQ(s.players[1].blackPocket, 6);
 }
 

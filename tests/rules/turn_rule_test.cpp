@@ -38,13 +38,13 @@ TEST(EvaluateShot, KeepsTheTableOnlyForOwnBalls) {
     for (int slot : c.pocketed) s.shotPocketed[s.shotPocketedCount++] = slot;
     s.wasMoving = true;
     s.ballsMoving = false;
-    const std::string lineBefore = t->form.statusText;
+    const std::string lineBefore = t->state().scoreLine;
 
-    EvaluateShot(*t->game);
+    EvaluateShot(t->state());
     EXPECT_EQ(s.currentPlayer, c.handsOver ? 1 : 0);
     EXPECT_EQ(s.shotPocketedCount, 0);
     EXPECT_FALSE(s.wasMoving);
-    EXPECT_EQ(t->form.statusText != lineBefore, c.handsOver) << "rebuilt only on a hand-over";
+    EXPECT_EQ(t->state().scoreLine != lineBefore, c.handsOver) << "rebuilt only on a hand-over";
   }
 }
 
@@ -55,19 +55,19 @@ TEST(EvaluateShot, JudgesOnlyTheEdgeFromMovingToRest) {
   s.shotPocketedCount = 1;
 
   s.ballsMoving = false;
-  EvaluateShot(*t->game);  // the first frame after start-up judges nothing
+  EvaluateShot(t->state());  // the first frame after start-up judges nothing
   EXPECT_EQ(s.currentPlayer, 0);
   EXPECT_EQ(s.shotPocketedCount, 1);
 
   s.ballsMoving = true;
-  EvaluateShot(*t->game);
+  EvaluateShot(t->state());
   EXPECT_TRUE(s.wasMoving);
   EXPECT_EQ(s.shotPocketedCount, 1);
 
   s.ballsMoving = false;
-  EvaluateShot(*t->game);
+  EvaluateShot(t->state());
   EXPECT_EQ(s.currentPlayer, 1);
-  EvaluateShot(*t->game);
+  EvaluateShot(t->state());
   EXPECT_EQ(s.currentPlayer, 1) << "judged once";
 }
 

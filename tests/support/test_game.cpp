@@ -6,13 +6,19 @@
 
 namespace quorvil::testing {
 
+std::vector<std::string> TestGame::recordedSounds() const {
+  std::vector<std::string> names;
+  for (const SoundRequest& request : game->state.requests.sounds) names.emplace_back(request.name);
+  return names;
+}
+
 std::unique_ptr<TestGame> StartedGame(unsigned seed) {
   auto t = std::make_unique<TestGame>();
   std::srand(seed);
-  ConstructForm(*t->game);
-  FormCreate(*t->game, Seeding::KeepGenerator);
+  ConstructForm(t->host);
+  FormCreate(t->host, Seeding::KeepGenerator);
   t->sound.requests.clear();
-  t->form.repaints = 0;
+  t->form.ClearRepaints();
   return t;
 }
 

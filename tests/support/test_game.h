@@ -1,6 +1,8 @@
-// A game without a window for the tests: the window and the sound player are
-// recorders, the pictures come from the program's own resources unless a
-// test hides some of them.
+// A game without a window for the tests: the window is quorvil-sim's
+// headless one, the sound player a recorder, the pictures come from the
+// program's own resources unless a test hides some of them. The game's
+// operations record their sound and repaint requests in the state; the
+// handlers deliver them to the recorders.
 #pragma once
 
 #include <memory>
@@ -9,25 +11,12 @@
 #include <vector>
 
 #include "assets/resource_catalog.h"
-#include "ui/game.h"
+#include "assets/sound_sink.h"
+#include "model/game.h"
+#include "tools/headless_form.h"
+#include "ui/game_host.h"
 
 namespace quorvil::testing {
-
-struct RecordingForm : FormHost {
-  std::string title;
-  std::string statusText;
-  int statusWidth = 0;
-  bool helpVisible = false;
-  int repaints = 0;
-
-  void SetTitle(const std::string& t) override { title = t; }
-  int WindowWidth() const override { return 870; }
-  void SetStatusWidth(int width) override { statusWidth = width; }
-  void SetStatusText(const std::string& text) override { statusText = text; }
-  bool HelpVisible() const override { return helpVisible; }
-  void SetHelpVisible(bool visible) override { helpVisible = visible; }
-  void RequestRepaint() override { ++repaints; }
-};
 
 struct RecordingSound : SoundSink {
   std::vector<std::string> requests;  // by the name asked for
@@ -48,13 +37,17 @@ struct HidingCatalog : ResourceCatalog {
 };
 
 struct TestGame {
-  RecordingForm form;
+  sim::HeadlessForm form;
   RecordingSound sound;
   HidingCatalog resources;
-  std::unique_ptr<Game> game = std::make_unique<Game>(form, sound, resources);
+  std::unique_ptr<Game> game = std::make_unique<Game>();
+  GameHost host{*game, form, sound, resources};
 
   GameState& state() { return game->state; }
   Ball& ball(int slot) { return game->state.balls[slot]; }
+  // The sound requests the state holds, by name, not yet delivered.
+  std::vector<std::string> recordedSounds() const;
+  int recordedRepaints() const { return game->state.requests.repaints; }
 };
 
 // Constructs and creates the window's game, without seeding the generator.

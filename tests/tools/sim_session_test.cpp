@@ -187,7 +187,7 @@ TEST(StateDump, WritesFloatsAndDoublesToTheLastBit) {
   t.state().balls[2].pos = Vec2{-1e-45f, 3.4028235e38f};
   t.state().balls[2].orientation[0] = 0.1;
   t.state().balls[2].orientation[1] = -0.0;
-  form.SetStatusText("  quoted \"as is\"  ");
+  t.state().scoreLine = "  quoted \"as is\"  ";
   const std::string lines = FormatStateLines(*t.game, form);
   EXPECT_NE(DumpLine(lines, "game").find(" impactStrength=0.100000001 "), std::string::npos);
   EXPECT_TRUE(DumpLine(lines, "ball 2 ").starts_with("ball 2 kind=0 pocketed=0 pos=-1.40129846e-45,3.40282347e+38 "));
@@ -203,13 +203,12 @@ struct SnapCall {
   bool fail = false;
 } snapCall;
 
-bool FakeSnap(Game&, const std::string& statusText, int width, int height, const std::string& file,
-              std::string& error) {
+bool FakeSnap(Game& game, bool, int width, int height, const std::string& file, std::string& error) {
   ++snapCall.calls;
   snapCall.width = width;
   snapCall.height = height;
   snapCall.file = file;
-  snapCall.statusText = statusText;
+  snapCall.statusText = game.state.scoreLine;
   if (snapCall.fail) error = "cannot write " + file;
   return !snapCall.fail;
 }

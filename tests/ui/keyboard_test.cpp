@@ -38,30 +38,30 @@ TEST(FormKeyDown, EachKeyRunsItsOperation) {
     auto t = std::make_unique<testing::TestGame>();
     GameState& s = t->state();
     s.ballsMoving = c.ballsMoving;
-    FormKeyDown(*t->game, c.key, c.ctrl);
+    FormKeyDown(t->host, c.key, c.ctrl);
     EXPECT_FLOAT_EQ(s.cueAim.angle, c.angle);
     EXPECT_EQ(s.cueAim.pull, c.pull);
-    EXPECT_EQ(t->form.repaints, c.repaints);
+    EXPECT_EQ(int(t->form.repaints()), c.repaints);
     EXPECT_EQ(s.soundOn, c.key != vk::S);
-    EXPECT_EQ(t->form.helpVisible, c.key == vk::F1);
+    EXPECT_EQ(t->form.HelpVisible(), c.key == vk::F1);
     EXPECT_EQ(s.balls[0].vel.y, 0.0f);
   }
 }
 
 TEST(FormKeyDown, SpaceShootsAtRestAndEscRestartsWithTwoRepaints) {
   auto t = testing::StartedGame();
-  FormKeyDown(*t->game, vk::Space, false);
+  FormKeyDown(t->host, vk::Space, false);
   EXPECT_GT(t->ball(0).vel.y, 49.0f);
   EXPECT_FALSE(t->state().waitingForShot);
-  EXPECT_EQ(t->form.repaints, 0);
+  EXPECT_EQ(int(t->form.repaints()), 0);
 
-  FormKeyDown(*t->game, vk::Escape, false);
+  FormKeyDown(t->host, vk::Escape, false);
   EXPECT_TRUE(t->state().waitingForShot);
-  EXPECT_EQ(t->form.repaints, 2);
+  EXPECT_EQ(int(t->form.repaints()), 2);
 
-  FormKeyDown(*t->game, vk::F1, false);
-  FormKeyDown(*t->game, vk::F1, false);
-  EXPECT_FALSE(t->form.helpVisible);
+  FormKeyDown(t->host, vk::F1, false);
+  FormKeyDown(t->host, vk::F1, false);
+  EXPECT_FALSE(t->form.HelpVisible());
 }
 
 }  // namespace

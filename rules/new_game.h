@@ -2,7 +2,8 @@
 // restart bound to Esc.
 #pragma once
 
-#include "ui/game.h"
+#include "assets/resource_catalog.h"
+#include "model/game_state.h"
 
 namespace quorvil {
 
@@ -11,10 +12,10 @@ void SeedRandom();
 
 // Racks a new game. A ball image that fails to load throws ResourceError and
 // leaves the game set up to that slot.
-void NewGame(Game& game);
+void NewGame(GameState& state, const ResourceCatalog& resources);
 
 // Esc: empties the counters, runs NewGame, halts the simulation until the
 // next shot, clears the black-ball state and asks for a repaint.
-void RestartGame(Game& game);
+void RestartGame(GameState& state, const ResourceCatalog& resources);
 
 }  // namespace quorvil

@@ -1,10 +1,8 @@
-// One running game: the state, the main window's view fields, and the
-// services the handlers reach the window and the sound player through.
+// One running game: the state, and the main window's view of the table with
+// the last pointer position the mouse controls turn it by.
 #pragma once
 
-#include "assets/resource_catalog.h"
 #include "model/game_state.h"
-#include "ui/form_host.h"
 
 namespace quorvil {
 
@@ -17,15 +15,12 @@ struct ViewFields {
 };
 
 struct Game {
-  Game(FormHost& form, SoundSink& sound, const ResourceCatalog& resources);
+  Game() { InitGameState(state); }
 
   GameState state;
   ViewFields view;    // 0 until the window is constructed
   float lastMouseX = 0.0f;
   float lastMouseY = 0.0f;
-  FormHost& form;
-  SoundSink& sound;
-  const ResourceCatalog& resources;
 };
 
 }  // namespace quorvil

@@ -1,4 +1,4 @@
-#include "model/new_game.h"
+#include "rules/new_game.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -56,8 +56,7 @@ void RackObjectBalls(GameState& state) {
 
 void SeedRandom() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
 
-void NewGame(Game& game) {
-  GameState& state = game.state;
+void NewGame(GameState& state, const ResourceCatalog& resources) {
   for (int slot = 0; slot < kBallCount; ++slot) state.balls[slot].kind = SlotKind(slot);
 
   for (int slot = 1; slot < kBallCount; ++slot) {
@@ -65,13 +64,13 @@ void NewGame(Game& game) {
     VecSet(ball.vel, 0.0f, 0.0f);
     VecSet(ball.prevPos, 0.0f, 0.0f);
     ball.pocketed = false;
-    LoadTextureImage(ball.texture, "ID_BITMAP" + std::to_string(slot), game.resources);
+    LoadTextureImage(ball.texture, "ID_BITMAP" + std::to_string(slot), resources);
     TurnAtRandom(ball);
   }
 
   state.players[0].points = 0;
   state.players[1].points = 0;
-  state.cueAim = CueAim{0.0f, 50.0f};
+  state.cueAim = kStartingAim;
 
   // The cue ball goes to the head spot; a parked cue ball stays flagged
   // pocketed until the first tick after a shot puts it back.
@@ -85,14 +84,13 @@ void NewGame(Game& game) {
     ball.colour[0] = ball.colour[1] = ball.colour[2] = 1.0f;
   }
 
-  UpdateScoreLine(game, 0);
+  UpdateScoreLine(state, 0);
 }
 
-void RestartGame(Game& game) {
-  GameState& state = game.state;
+void RestartGame(GameState& state, const ResourceCatalog& resources) {
   state.trayCount = 0;
   state.shotPocketedCount = 0;
-  NewGame(game);
+  NewGame(state, resources);
   state.waitingForShot = true;
   state.ballsMoving = false;
   for (Player& player : state.players) {
@@ -100,7 +98,7 @@ void RestartGame(Game& game) {
     player.blackPocket = 0;
     player.points = 0;
   }
-  game.form.RequestRepaint();
+  RequestRepaint(state);
 }
 
 }  // namespace quorvil

@@ -1,6 +1,6 @@
 // The main window over Mesa's offscreen picture: which events draw a frame,
 // what a frame shows, and what a failing handler leaves behind.
-#include "ui/main_window.h"
+#include "app/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/ball_rolling.h"
+#include "physics/ball_rolling.h"
 #include "render/offscreen_context.h"
 #include "support/test_game.h"
 #include "ui/keyboard.h"
@@ -32,7 +32,6 @@ struct OffscreenSurface : WindowSurface {
   int presents = 0;
 
   void SetTitle(const std::string& t) override { title = t; }
-  int OuterWidth() const override { return size.width; }
   ClientSize DrawableSize() const override { return size; }
   void MakeCurrent() override {}
   void Present() override { ++presents; }

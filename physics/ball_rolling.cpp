@@ -1,4 +1,4 @@
-#include "model/ball_rolling.h"
+#include "physics/ball_rolling.h"
 
 #include "model/rotation.h"
 

@@ -1,4 +1,4 @@
-#include "model/new_game.h"
+#include "rules/new_game.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST(NewGame, RacksTheBallsAndResetsTheAim) {
   EXPECT_EQ(t->ball(0).pos.y, -585.0f);
   EXPECT_EQ(t->state().cueAim.angle, 0.0f);
   EXPECT_EQ(t->state().cueAim.pull, 50.0f);
-  EXPECT_EQ(t->form.statusText,
+  EXPECT_EQ(t->state().scoreLine,
             "                     >>>Spieler 1     0 Punkte                       "
             "                  Spieler 2     0 Punkte");
 
@@ -70,7 +70,7 @@ TEST(NewGame, TurnsEveryObjectBallAgainFromWhereItWas) {
   EXPECT_EQ(t->ball(0).orientation[0], 1.0);  // the cue ball is never turned
 
   std::srand(7);
-  NewGame(*t->game);
+  NewGame(t->state(), t->resources);
   const double* second = t->ball(3).orientation;
   bool changed = false;
   for (int i = 0; i < 16; ++i) changed |= std::fabs(second[i] - first[i]) > 1e-9;
@@ -86,12 +86,12 @@ TEST(NewGame, TurnsEveryObjectBallAgainFromWhereItWas) {
 
 TEST(NewGame, AMissingBallImageStopsTheGameAtThatSlot) {
   auto t = StartedGame();
-  RestartGame(*t->game);  // from a known racked state
+  RestartGame(t->state(), t->resources);  // from a known racked state
   t->resources.hidden.insert("ID_BITMAP7");
   t->ball(9).pos = Vec2{1.0f, 2.0f};
   t->state().players[0].points = 3;
   try {
-    NewGame(*t->game);
+    NewGame(t->state(), t->resources);
     FAIL() << "expected the missing image to be reported";
   } catch (const ResourceError& error) {
     EXPECT_NE(std::string(error.what()).find("ID_BITMAP7"), std::string::npos);
@@ -112,7 +112,7 @@ TEST(RestartGame, ClearsCountersAndBlackStateAndHaltsTheSimulation) {
   s.players[0].points = 5;
   s.cueAim = CueAim{33.0f, 2.0f};
   s.currentPlayer = 1;
-  RestartGame(*t->game);
+  RestartGame(t->state(), t->resources);
   EXPECT_EQ(s.trayCount, 0);
   EXPECT_EQ(s.shotPocketedCount, 0);
   EXPECT_TRUE(s.waitingForShot);
@@ -123,9 +123,9 @@ TEST(RestartGame, ClearsCountersAndBlackStateAndHaltsTheSimulation) {
   EXPECT_EQ(s.currentPlayer, 1) << "the player at the table opens the new game";
   EXPECT_EQ(s.cueAim.angle, 0.0f);
   EXPECT_EQ(s.cueAim.pull, 50.0f);
-  EXPECT_EQ(t->form.repaints, 1);
+  EXPECT_EQ(t->recordedRepaints(), 1);
   // The line was built before the black state was cleared.
-  EXPECT_NE(t->form.statusText.find(" + Schwarze"), std::string::npos);
+  EXPECT_NE(t->state().scoreLine.find(" + Schwarze"), std::string::npos);
 }
 
 }  // namespace

@@ -1,16 +1,13 @@
-#include "ui/main_window.h"
+#include "app/main_window.h"
 
 #include <exception>
 #include <optional>
 #include <type_traits>
 
-#include "physics/tick.h"
-#include "render/frame.h"
 #include "render/gl_setup.h"
-#include "ui/help_text.h"
+#include "render/repaint.h"
 #include "ui/keyboard.h"
 #include "ui/mouse.h"
-#include "ui/paint_steps.h"
 
 namespace quorvil {
 
@@ -20,8 +17,9 @@ MainWindow::MainWindow(WindowSurface& surface, MessageBox& messageBox, SoundSink
       messageBox_(messageBox),
       render_(std::make_unique<RenderContext>()),
       overlays_(text),
-      game_(std::make_unique<Game>(*this, sound, resources)) {
-  ConstructForm(*game_);
+      game_(std::make_unique<Game>()),
+      host_{*game_, *this, sound, resources} {
+  ConstructForm(host_);
 }
 
 MainWindow::~MainWindow() { FormDestroy(); }
@@ -41,7 +39,7 @@ void MainWindow::FormCreate(Seeding seeding) {
   Guarded([&] {
     surface_.MakeCurrent();
     SetUpFixedGlState();
-    quorvil::FormCreate(*game_, seeding);
+    quorvil::FormCreate(host_, seeding);
   });
 }
 
@@ -51,11 +49,11 @@ void MainWindow::Handle(const WindowEvent& event) {
         [&](const auto& e) {
           using Event = std::decay_t<decltype(e)>;
           if constexpr (std::is_same_v<Event, TimerTicked>) {
-            TimerTimer(*game_);
+            TimerEvent(host_);
           } else if constexpr (std::is_same_v<Event, KeyPressed>) {
-            FormKeyDown(*game_, e.key, e.ctrl);
+            FormKeyDown(host_, e.key, e.ctrl);
           } else if constexpr (std::is_same_v<Event, PointerMoved>) {
-            FormMouseMove(*game_, e.x, e.y, e.left, e.right);
+            FormMouseMove(host_, e.x, e.y, e.left, e.right);
           } else if constexpr (std::is_same_v<Event, WindowExposed>) {
             visible_ = true;
             RequestRepaint();
@@ -98,10 +96,8 @@ void MainWindow::FormPaint() {
   // ask for none.
   if (size.width <= 0 || size.height <= 0) return;
   surface_.MakeCurrent();
-  PaintStateSteps(*game_);
-  DrawFrame(*game_, size.width, size.height, *render_);
-  const std::optional<std::string> textFailure = overlays_.Draw(
-      {statusText_, helpVisible_, kHelpLines}, size.width, size.height, surface_.DesktopScale());
+  const std::optional<std::string> textFailure = PaintFrame(
+      *game_, {size.width, size.height, helpVisible_, surface_.DesktopScale()}, *render_, overlays_);
   surface_.Present();
   // The overlays still drew their backgrounds: the frame stands, and why
   // their text is missing is told once.
@@ -111,16 +107,6 @@ void MainWindow::FormPaint() {
 void MainWindow::FormDestroy() { render_.reset(); }
 
 void MainWindow::SetTitle(const std::string& title) { surface_.SetTitle(title); }
-
-int MainWindow::WindowWidth() const { return surface_.OuterWidth(); }
-
-// The status line is drawn as wide as the client area in every frame, so it
-// follows the window without being told.
-void MainWindow::SetStatusWidth(int) {}
-
-// The text shows with the next frame; every change comes with one (the tick,
-// the restart key) or happens inside one (the turn rule).
-void MainWindow::SetStatusText(const std::string& text) { statusText_ = text; }
 
 bool MainWindow::HelpVisible() const { return helpVisible_; }
 

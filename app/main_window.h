@@ -12,6 +12,8 @@
 #include <string>
 
 #include "assets/resource_catalog.h"
+#include "assets/sound_sink.h"
+#include "model/game.h"
 #include "platform/message_box.h"
 #include "platform/window_events.h"
 #include "platform/window_surface.h"
@@ -20,7 +22,7 @@
 #include "render/text_rasterizer.h"
 #include "ui/form_host.h"
 #include "ui/form_lifecycle.h"
-#include "ui/game.h"
+#include "ui/game_host.h"
 
 namespace quorvil {
 
@@ -28,8 +30,8 @@ inline constexpr const char* kErrorBoxCaption = "Quorvil";
 
 class MainWindow : public FormHost, public WindowEventHandler {
  public:
-  // The form's construction: the Game (on the heap: it is large), the view
-  // fields, the hidden help panel, the title.
+  // The form's construction: the Game, the view fields, the hidden help
+  // panel, the title.
   MainWindow(WindowSurface& surface, MessageBox& messageBox, SoundSink& sound,
              const ResourceCatalog& resources, TextRasterizer& text);
   ~MainWindow() override;
@@ -55,13 +57,10 @@ class MainWindow : public FormHost, public WindowEventHandler {
   void FormDestroy();
 
   Game& game() { return *game_; }
-  const std::string& statusText() const { return statusText_; }
+  const std::string& statusText() const { return game_->state.scoreLine; }
 
   // FormHost
   void SetTitle(const std::string& title) override;
-  int WindowWidth() const override;
-  void SetStatusWidth(int width) override;
-  void SetStatusText(const std::string& text) override;
   bool HelpVisible() const override;
   void SetHelpVisible(bool visible) override;
   void RequestRepaint() override;
@@ -77,12 +76,12 @@ class MainWindow : public FormHost, public WindowEventHandler {
   MessageBox& messageBox_;
   std::unique_ptr<RenderContext> render_;
   Overlays overlays_;
-  std::string statusText_;
   bool helpVisible_ = false;
   bool repaintMarked_ = false;
   bool visible_ = true;
   std::set<std::string> shownPaintFailures_;
-  std::unique_ptr<Game> game_;
+  std::unique_ptr<Game> game_;  // on the heap: it is large
+  GameHost host_;
 };
 
 }  // namespace quorvil
