@@ -1,5 +1,5 @@
-// Whole game situations played through quorvil-sim, checked against dump
-// lines worked out by hand from the rules of the table.
+// Whole game situations played through a quorvil-sim session in-process,
+// checked against dump lines worked out by hand from the rules of the table.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/sim_process.h"
+#include "assets/resource_catalog.h"
+#include "tools/sim_session.h"
 
 namespace {
 
@@ -25,11 +26,10 @@ std::string KeyOf(const std::string& line) {
 }
 
 SimRun RunSim(const std::string& script) {
-  const quorvil::sim::testing::SimProcess process = quorvil::sim::testing::RunSimProcess(script);
+  std::string out, err;
   SimRun run;
-  run.status = process.exited ? process.status : -1;
-  const std::string& text = process.out;
-  std::istringstream lines(text);
+  run.status = quorvil::sim::RunScriptText(script, quorvil::EmbeddedResources(), out, err);
+  std::istringstream lines(out);
   std::string line;
   while (std::getline(lines, line)) {
     if (line.rfind("game ", 0) == 0) run.dumps.emplace_back();
