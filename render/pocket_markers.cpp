@@ -23,13 +23,15 @@ constexpr int kPocketFactors[7][2] = {
 // (slot 6) for player 1.
 int MarkerSlot(int player) { return 1 + 5 * player; }
 
-}  // namespace
-
-Vec2 PocketMarkerCentre(int pocketNumber) {
+// The marker's centre on the rim for a pocket number 1 to 6: 200 units
+// beyond the pocket point in x, and in y for the corner pockets.
+Vec2 MarkerCentre(int pocketNumber) {
   const float l = static_cast<float>(kPocketFactors[pocketNumber][0]);
   const float h = static_cast<float>(kPocketFactors[pocketNumber][1]);
   return {(table::kCushionX + kMarkerOffset) * l, (table::kCushionY + kMarkerOffset) * h};
 }
+
+}  // namespace
 
 void DrawPocketMarkers(const GameState& state, TextureCache& textures) {
   for (int player = 0; player < 2; ++player) {
@@ -45,7 +47,7 @@ void DrawPocketMarkers(const GameState& state, TextureCache& textures) {
     glEnable(GL_TEXTURE_2D);
     SetDiffuse(GL_FRONT_AND_BACK, 1.0f, 1.0f, 1.0f);
 
-    const Vec2 centre = PocketMarkerCentre(pocket);
+    const Vec2 centre = MarkerCentre(pocket);
     glPushMatrix();
     glTranslatef(centre.x, centre.y, kMarkerZ);
     glRotatef(-90.0f, 0.0f, 0.0f, 1.0f);

@@ -24,7 +24,6 @@ constexpr float kHoleCentres[6][2] = {
 
 constexpr float kClothZ = -28.5f;
 constexpr float kFloorZ = -29.5f;
-constexpr float kFrameBottomZ = -400.0f;
 constexpr float kSpotRadius = 20.0f;
 constexpr float kSpotZ = -25.5f;
 
@@ -41,15 +40,21 @@ struct FrameQuad {
 // The frame: four outer sides and the four trapezoids of the top rim. The
 // whole wood image is stretched over each quad, s across the strip of wood
 // and t along it, so the grain runs along every side and rim piece.
+constexpr float kX = wood_frame::kOuterX;
+constexpr float kY = wood_frame::kOuterY;
+constexpr float kRimX = wood_frame::kRimInnerX;
+constexpr float kRimY = wood_frame::kRimInnerY;
+constexpr float kBottom = wood_frame::kBottomZ;
+
 constexpr FrameQuad kFrameQuads[8] = {
-    {0, -1, 0, {{0, 0, -885, -1470, -400}, {0, 1, 885, -1470, -400}, {1, 1, 885, -1470, 0}, {1, 0, -885, -1470, 0}}},
-    {0, 1, 0, {{0, 0, -885, 1470, 0}, {0, 1, 885, 1470, 0}, {1, 1, 885, 1470, -400}, {1, 0, -885, 1470, -400}}},
-    {-1, 0, 0, {{0, 0, -885, -1470, -400}, {1, 0, -885, -1470, 0}, {1, 1, -885, 1470, 0}, {0, 1, -885, 1470, -400}}},
-    {1, 0, 0, {{0, 0, 885, 1470, -400}, {1, 0, 885, 1470, 0}, {1, 1, 885, -1470, 0}, {0, 1, 885, -1470, -400}}},
-    {0, 0, 1, {{0, 0, -885, -1470, 0}, {1, 0, -685, -1270, 0}, {1, 1, -685, 1270, 0}, {0, 1, -885, 1470, 0}}},
-    {0, 0, 1, {{0, 0, 885, 1470, 0}, {1, 0, 685, 1270, 0}, {1, 1, 685, -1270, 0}, {0, 1, 885, -1470, 0}}},
-    {0, 0, 1, {{0, 0, -885, -1470, 0}, {0, 1, 885, -1470, 0}, {1, 1, 685, -1270, 0}, {1, 0, -685, -1270, 0}}},
-    {0, 0, 1, {{0, 0, -685, 1270, 0}, {0, 1, 685, 1270, 0}, {1, 1, 885, 1470, 0}, {1, 0, -885, 1470, 0}}},
+    {0, -1, 0, {{0, 0, -kX, -kY, kBottom}, {0, 1, kX, -kY, kBottom}, {1, 1, kX, -kY, 0}, {1, 0, -kX, -kY, 0}}},
+    {0, 1, 0, {{0, 0, -kX, kY, 0}, {0, 1, kX, kY, 0}, {1, 1, kX, kY, kBottom}, {1, 0, -kX, kY, kBottom}}},
+    {-1, 0, 0, {{0, 0, -kX, -kY, kBottom}, {1, 0, -kX, -kY, 0}, {1, 1, -kX, kY, 0}, {0, 1, -kX, kY, kBottom}}},
+    {1, 0, 0, {{0, 0, kX, kY, kBottom}, {1, 0, kX, kY, 0}, {1, 1, kX, -kY, 0}, {0, 1, kX, -kY, kBottom}}},
+    {0, 0, 1, {{0, 0, -kX, -kY, 0}, {1, 0, -kRimX, -kRimY, 0}, {1, 1, -kRimX, kRimY, 0}, {0, 1, -kX, kY, 0}}},
+    {0, 0, 1, {{0, 0, kX, kY, 0}, {1, 0, kRimX, kRimY, 0}, {1, 1, kRimX, -kRimY, 0}, {0, 1, kX, -kY, 0}}},
+    {0, 0, 1, {{0, 0, -kX, -kY, 0}, {0, 1, kX, -kY, 0}, {1, 1, kRimX, -kRimY, 0}, {1, 0, -kRimX, -kRimY, 0}}},
+    {0, 0, 1, {{0, 0, -kRimX, kRimY, 0}, {0, 1, kRimX, kRimY, 0}, {1, 1, kX, kY, 0}, {1, 0, -kX, kY, 0}}},
 };
 
 }  // namespace
@@ -129,10 +134,10 @@ void DrawFrameBottom() {
   glDisable(GL_TEXTURE_2D);
   glBegin(GL_QUADS);
   glNormal3f(0.0f, 0.0f, -1.0f);
-  glVertex3f(-885.0f, 1470.0f, kFrameBottomZ);
-  glVertex3f(885.0f, 1470.0f, kFrameBottomZ);
-  glVertex3f(885.0f, -1470.0f, kFrameBottomZ);
-  glVertex3f(-885.0f, -1470.0f, kFrameBottomZ);
+  glVertex3f(-kX, kY, kBottom);
+  glVertex3f(kX, kY, kBottom);
+  glVertex3f(kX, -kY, kBottom);
+  glVertex3f(-kX, -kY, kBottom);
   glEnd();
 }
 

@@ -14,6 +14,17 @@ class TextureCache;
 
 namespace quorvil {
 
+// The wooden frame around the table: its outer sides, the inner edge of its
+// top rim where the cushions begin, and the depth of its sides below the
+// rim. The tray stands against the outer side at x = kOuterX.
+namespace wood_frame {
+inline constexpr float kOuterX = 885.0f;
+inline constexpr float kOuterY = 1470.0f;
+inline constexpr float kRimInnerX = 685.0f;
+inline constexpr float kRimInnerY = 1270.0f;
+inline constexpr float kBottomZ = -400.0f;
+}  // namespace wood_frame
+
 // A disc of radius r centred at (x, y, z), lying flat and facing +z, in the
 // current material.
 void DrawHole(GLUquadric* quadric, float x, float y, float z, float r);

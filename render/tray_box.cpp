@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "render/material.h"
+#include "render/table_model.h"
 
 namespace quorvil {
 
@@ -13,13 +14,23 @@ struct TrayQuad {
   float corners[4][3];
 };
 
+// The box's corners: across the table from the frame's outer side to the
+// outer wall, along it from the end towards the players to the far end, and
+// from the floor up to the rim; the pocketed balls roll along its middle.
+constexpr float kNear = wood_frame::kOuterX;
+constexpr float kOuter = 970.5f;
+constexpr float kStart = -580.0f;
+constexpr float kEnd = 752.5f;
+constexpr float kFloor = -185.5f;
+constexpr float kRim = -100.0f;
+
 // Open at the top and towards the table. Both end walls share the normal
 // (0, -1, 0) and the winding; two-sided lighting lights them alike.
 constexpr TrayQuad kTrayQuads[4] = {
-    {0, 0, 1, {{970.5f, -580, -185.5f}, {970.5f, 752.5f, -185.5f}, {885, 752.5f, -185.5f}, {885, -580, -185.5f}}},
-    {1, 0, 0, {{970.5f, 752.5f, -185.5f}, {970.5f, 752.5f, -100}, {970.5f, -580, -100}, {970.5f, -580, -185.5f}}},
-    {0, -1, 0, {{885, -580, -185.5f}, {970.5f, -580, -185.5f}, {970.5f, -580, -100}, {885, -580, -100}}},
-    {0, -1, 0, {{885, 752.5f, -185.5f}, {970.5f, 752.5f, -185.5f}, {970.5f, 752.5f, -100}, {885, 752.5f, -100}}},
+    {0, 0, 1, {{kOuter, kStart, kFloor}, {kOuter, kEnd, kFloor}, {kNear, kEnd, kFloor}, {kNear, kStart, kFloor}}},
+    {1, 0, 0, {{kOuter, kEnd, kFloor}, {kOuter, kEnd, kRim}, {kOuter, kStart, kRim}, {kOuter, kStart, kFloor}}},
+    {0, -1, 0, {{kNear, kStart, kFloor}, {kOuter, kStart, kFloor}, {kOuter, kStart, kRim}, {kNear, kStart, kRim}}},
+    {0, -1, 0, {{kNear, kEnd, kFloor}, {kOuter, kEnd, kFloor}, {kOuter, kEnd, kRim}, {kNear, kEnd, kRim}}},
 };
 
 }  // namespace

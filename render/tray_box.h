@@ -1,5 +1,5 @@
 // The tray beside the table that collects the pocketed balls (stage 11 of
-// the frame): an open brown box against the frame's outer side x = 885.
+// the frame): an open brown box against the frame's outer side.
 #pragma once
 
 namespace quorvil {

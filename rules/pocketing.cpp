@@ -6,6 +6,13 @@
 
 namespace quorvil {
 
+namespace {
+// The tray's balls lie in a row along y, the first at y = -500, each next
+// one three radii further: a radius between neighbours.
+constexpr double kTrayFirstY = -500.0;
+constexpr double kTraySpacingInRadii = 3.0;
+}  // namespace
+
 void PocketBall(GameState& state, int slot) {
   Ball& ball = state.balls[slot];
   if (slot == kCueSlot) {
@@ -20,7 +27,8 @@ void PocketBall(GameState& state, int slot) {
   VecRotateDeg(0.0f, 1.0f, static_cast<float>(RandomInt(10)), ball.vel.x, ball.vel.y);
   ball.pocketed = true;
   VecSet(ball.pos, table::kTrayX,
-         static_cast<float>(double(state.trayCount) * double(table::kBallRadius) * 3.0 - 500.0));
+         static_cast<float>(double(state.trayCount) * double(table::kBallRadius) * kTraySpacingInRadii +
+                            kTrayFirstY));
 
   // The first object ball of a game decides the groups.
   if (state.trayCount == 0) {

@@ -164,7 +164,7 @@ bool Navy(Pixel p) { return p.r == 0 && p.g == 0 && p.b == 128; }
 
 TEST(MainWindow, AFrameShowsTheSceneTheStatusLineAndTheHelpPanel) {
   Window window;
-  EXPECT_EQ(window.surface.title, kWindowTitle);
+  EXPECT_EQ(window.surface.title, std::string("Quorvil 1.0032 - Billard für zwei an einer Tastatur"));
   EXPECT_FALSE(window.form->statusText().empty()) << "the first game writes the score line";
 
   // A point inside the help panel (289 x 185 at 208, 152) and one beside it.
