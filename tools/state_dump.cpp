@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
+#include <type_traits>
+
+#include "model/state_fields.h"
 
 namespace quorvil::sim {
 
@@ -34,6 +38,22 @@ class LineWriter {
   LineWriter& Single(float value) { return Real(double(value), 9); }
   LineWriter& Double(double value) { return Real(value, 17); }
   LineWriter& Point(Vec2 v) { return Single(v.x).Text(",").Single(v.y); }
+  // A field's value, in the form its type takes.
+  template <class T>
+  LineWriter& Value(const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+      return Flag(value);
+    } else if constexpr (std::is_same_v<T, float>) {
+      return Single(value);
+    } else if constexpr (std::is_same_v<T, double>) {
+      return Double(value);
+    } else if constexpr (std::is_same_v<T, Vec2>) {
+      return Point(value);
+    } else {
+      static_assert(std::is_integral_v<T> || std::is_enum_v<T>, "the dump prints no such field on a line");
+      return Int(value);
+    }
+  }
   LineWriter& End() { return Text("\n"); }
 
  private:
@@ -60,46 +80,29 @@ void WriteShotList(LineWriter& line, const GameState& state) {
   line.End();
 }
 
+// Each field the record's list marks as printed on the record's line, as
+// " name=value" in the list's order.
+template <class Record>
+LineWriter& WriteFieldsOnLine(LineWriter& line, const Record& record) {
+  VisitFields(record, [&line](std::string_view name, const auto& value, auto use) {
+    if constexpr (use == FieldUse::Printed) line.Text(" ").Text(name).Text("=").Value(value);
+  });
+  return line;
+}
+
 }  // namespace
 
 std::string FormatStateLines(const Game& game, const HeadlessForm& form) {
   const GameState& state = game.state;
   std::string text;
   LineWriter line(text);
-  line.Text("game currentPlayer=").Int(state.currentPlayer)
-      .Text(" ballsMoving=").Flag(state.ballsMoving)
-      .Text(" wasMoving=").Flag(state.wasMoving)
-      .Text(" waitingForShot=").Flag(state.waitingForShot)
-      .Text(" soundOn=").Flag(state.soundOn)
-      .Text(" impactStrength=").Single(state.impactStrength)
-      .Text(" lastPocket=").Int(state.lastPocket)
-      .Text(" firstPocketed=").Int(state.firstPocketed)
-      .Text(" trayCount=").Int(state.trayCount).End();
+  WriteFieldsOnLine(line.Text("game"), state).End();
   WriteShotList(line, state);
-  line.Text("aim angle=").Single(state.cueAim.angle).Text(" pull=").Single(state.cueAim.pull).End();
-  for (int i = 0; i < 2; ++i) {
-    const Player& player = state.players[i];
-    line.Text("player ").Int(i)
-        .Text(" points=").Int(player.points)
-        .Text(" group=").Int(player.group)
-        .Text(" blackPocket=").Int(player.blackPocket)
-        .Text(" blackPotted=").Flag(player.blackPotted).End();
-  }
-  const ViewFields& view = game.view;
-  line.Text("view tilt=").Single(view.viewTilt)
-      .Text(" spin=").Single(view.viewSpin)
-      .Text(" panX=").Single(view.panX)
-      .Text(" panY=").Single(view.panY)
-      .Text(" distance=").Single(view.viewDistance)
-      .Text(" help=").Flag(form.HelpVisible()).End();
+  WriteFieldsOnLine(line.Text("aim"), state.cueAim).End();
+  for (int i = 0; i < 2; ++i) WriteFieldsOnLine(line.Text("player ").Int(i), state.players[i]).End();
+  WriteFieldsOnLine(line.Text("view"), game.view).Text(" help=").Flag(form.HelpVisible()).End();
   for (int slot = 0; slot < kBallCount; ++slot) {
-    const Ball& ball = state.balls[slot];
-    line.Text("ball ").Int(slot)
-        .Text(" kind=").Int(ball.kind)
-        .Text(" pocketed=").Flag(ball.pocketed)
-        .Text(" pos=").Point(ball.pos)
-        .Text(" vel=").Point(ball.vel)
-        .Text(" prev=").Point(ball.prevPos).End();
+    WriteFieldsOnLine(line.Text("ball ").Int(slot), state.balls[slot]).End();
   }
   for (int slot = 0; slot < kBallCount; ++slot) {
     line.Text("orient ").Int(slot);

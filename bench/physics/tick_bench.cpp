@@ -5,8 +5,11 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
+#include <type_traits>
 
 #include "model/aim.h"
+#include "model/state_fields.h"
 #include "physics/tick.h"
 #include "model/game.h"
 #include "tools/headless_form.h"
@@ -16,38 +19,28 @@
 namespace quorvil {
 namespace {
 
-// What a tick changes, so a benchmark can replay the same moment cheaply.
-struct TableMoment {
-  Vec2 pos[kBallCount], prevPos[kBallCount], vel[kBallCount];
-  bool pocketed[kBallCount];
-  GameState flags;  // only the small fields are restored from it
+// Puts back every field of the state except the pictures, which no tick
+// touches: a benchmark replays one moment at the cost of copying a few
+// kilobytes, not the whole state with its images.
+template <class T>
+void CopyExceptPictures(const T& from, T& to) {
+  if constexpr (ListedRecord<T>) {
+    VisitFieldPairs(from, to, [](std::string_view, const auto& a, auto& b, auto use) {
+      if constexpr (use != FieldUse::Picture) CopyExceptPictures(a, b);
+    });
+  } else if constexpr (std::is_array_v<T>) {
+    for (size_t i = 0; i < std::extent_v<T>; ++i) CopyExceptPictures(from[i], to[i]);
+  } else {
+    to = from;
+  }
+}
 
-  static void Take(const GameState& s, TableMoment& m) {
-    for (int i = 0; i < kBallCount; ++i) {
-      m.pos[i] = s.balls[i].pos;
-      m.prevPos[i] = s.balls[i].prevPos;
-      m.vel[i] = s.balls[i].vel;
-      m.pocketed[i] = s.balls[i].pocketed;
-    }
-    m.flags.ballsMoving = s.ballsMoving;
-    m.flags.waitingForShot = s.waitingForShot;
-    m.flags.trayCount = s.trayCount;
-    m.flags.shotPocketedCount = s.shotPocketedCount;
-    m.flags.firstPocketed = s.firstPocketed;
-  }
-  void Restore(GameState& s) const {
-    for (int i = 0; i < kBallCount; ++i) {
-      s.balls[i].pos = pos[i];
-      s.balls[i].prevPos = prevPos[i];
-      s.balls[i].vel = vel[i];
-      s.balls[i].pocketed = pocketed[i];
-    }
-    s.ballsMoving = flags.ballsMoving;
-    s.waitingForShot = flags.waitingForShot;
-    s.trayCount = flags.trayCount;
-    s.shotPocketedCount = flags.shotPocketedCount;
-    s.firstPocketed = flags.firstPocketed;
-  }
+// One moment of play, taken whole once and put back without its pictures.
+struct TableMoment {
+  GameState state;
+
+  static void Take(const GameState& s, TableMoment& m) { m.state = s; }
+  void Restore(GameState& s) const { CopyExceptPictures(state, s); }
 };
 
 struct BenchGame {
