@@ -4,7 +4,7 @@
 #include <GL/glu.h>
 
 #include "render/material.h"
-#include "render/texture_cache.h"
+#include "render/texture_binder.h"
 
 namespace quorvil {
 
@@ -14,7 +14,7 @@ constexpr float kShadowOffset = 5.0f;    // towards +x and +y
 constexpr float kShadowZ = -24.5f;       // 4 units above the cloth
 }  // namespace
 
-void DrawBall(GLUquadric* quadric, TextureCache& textures, const Ball& ball) {
+void DrawBall(GLUquadric* quadric, TextureBinder& textures, const Ball& ball) {
   const bool inTray = ball.pos.x > kTrayTestX;
   const float z = inTray ? kTrayBallZ : 0.0f;
 
@@ -49,7 +49,7 @@ void DrawBall(GLUquadric* quadric, TextureCache& textures, const Ball& ball) {
   }
 }
 
-void DrawBalls(const GameState& state, GLUquadric* quadric, TextureCache& textures) {
+void DrawBalls(const GameState& state, GLUquadric* quadric, TextureBinder& textures) {
   // The balls and the tray box are the only glossy objects.
   SetSpecular(GL_FRONT_AND_BACK, 1.0f, 1.0f, 1.0f, 1.0f);
   glShadeModel(GL_SMOOTH);

@@ -6,7 +6,7 @@
 struct GLUquadric;
 
 namespace quorvil {
-class TextureCache;
+class TextureBinder;
 }
 
 namespace quorvil {
@@ -17,9 +17,9 @@ inline constexpr float kTrayBallZ = -142.75f;
 
 // One ball: its picture wrapped on a lit sphere turned by its orientation,
 // and, while it is on the table, a dark green shadow disc on the cloth.
-void DrawBall(GLUquadric* quadric, TextureCache& textures, const Ball& ball);
+void DrawBall(GLUquadric* quadric, TextureBinder& textures, const Ball& ball);
 
 // Stage 10: the balls' glossy material, then slots 0 to 15 in order.
-void DrawBalls(const GameState& state, GLUquadric* quadric, TextureCache& textures);
+void DrawBalls(const GameState& state, GLUquadric* quadric, TextureBinder& textures);
 
 }  // namespace quorvil

@@ -52,9 +52,13 @@ void ClearAndPlaceLights(const ViewFields& view) {
 }  // namespace
 
 void DrawFrame(const Game& game, int clientWidth, int clientHeight, RenderContext& context) {
+  DrawFrame(game, clientWidth, clientHeight, context.quadric(), context.textures());
+}
+
+void DrawFrame(const Game& game, int clientWidth, int clientHeight, GLUquadric* quadric,
+               TextureBinder& textures) {
   if (clientWidth <= 0 || clientHeight <= 0) return;
   const GameState& state = game.state;
-  GLUquadric* quadric = context.quadric();
 
   SetUpCamera(game.view, clientWidth, clientHeight);
   ClearAndPlaceLights(game.view);
@@ -64,7 +68,6 @@ void DrawFrame(const Game& game, int clientWidth, int clientHeight, RenderContex
   // The stages inherit what the stage before (or the previous frame) left;
   // each sets only what it needs.
   DrawCueStage(state, quadric);
-  TextureCache& textures = context.textures();
   DrawPocketMarkers(state, textures);
   DrawTable(state, quadric, textures);
   DrawBalls(state, quadric, textures);

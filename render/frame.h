@@ -8,11 +8,17 @@
 #pragma once
 
 #include "render/render_context.h"
+#include "render/texture_binder.h"
 #include "model/game.h"
 
 namespace quorvil {
 
 // A client area with no width or no height draws nothing.
 void DrawFrame(const Game& game, int clientWidth, int clientHeight, RenderContext& context);
+
+// The same with the pictures bound through `textures` instead of the
+// context's cache.
+void DrawFrame(const Game& game, int clientWidth, int clientHeight, GLUquadric* quadric,
+               TextureBinder& textures);
 
 }  // namespace quorvil

@@ -3,7 +3,7 @@
 #include <GL/gl.h>
 
 #include "render/material.h"
-#include "render/texture_cache.h"
+#include "render/texture_binder.h"
 
 namespace quorvil {
 
@@ -33,7 +33,7 @@ Vec2 MarkerCentre(int pocketNumber) {
 
 }  // namespace
 
-void DrawPocketMarkers(const GameState& state, TextureCache& textures) {
+void DrawPocketMarkers(const GameState& state, TextureBinder& textures) {
   for (int player = 0; player < 2; ++player) {
     const int pocket = state.players[player].blackPocket;
     // Only the numbers 1 to 6 name a pocket; anything else shows nothing.

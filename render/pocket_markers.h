@@ -7,10 +7,10 @@
 
 namespace quorvil {
 
-class TextureCache;
+class TextureBinder;
 
 // Stage 2: player 0's marker, then player 1's, for each player with a
 // designated black-ball pocket.
-void DrawPocketMarkers(const GameState& state, TextureCache& textures);
+void DrawPocketMarkers(const GameState& state, TextureBinder& textures);
 
 }  // namespace quorvil

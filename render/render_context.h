@@ -14,7 +14,7 @@ namespace quorvil {
 class RenderContext {
  public:
   // Creating the quadric needs no GL context; drawing with it does.
-  explicit RenderContext(TextureReuse reuse = TextureReuse::kKeep);
+  RenderContext();
   ~RenderContext();
   RenderContext(const RenderContext&) = delete;
   RenderContext& operator=(const RenderContext&) = delete;

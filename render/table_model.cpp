@@ -7,7 +7,7 @@
 
 #include "render/cushion_mesh.h"
 #include "render/material.h"
-#include "render/texture_cache.h"
+#include "render/texture_binder.h"
 
 namespace quorvil {
 
@@ -75,7 +75,7 @@ void DrawPocketHoles(GLUquadric* quadric) {
   }
 }
 
-void DrawCushionMesh(TextureCache& textures, const TextureImage& cloth) {
+void DrawCushionMesh(TextureBinder& textures, const TextureImage& cloth) {
   glShadeModel(GL_FLAT);
   SetDiffuse(GL_FRONT_AND_BACK, 0.0f, 0.8f, 0.0f);
   textures.Bind(cloth);
@@ -114,7 +114,7 @@ void DrawCloth() {
   glEnd();
 }
 
-void DrawWoodenFrame(TextureCache& textures, const TextureImage& wood) {
+void DrawWoodenFrame(TextureBinder& textures, const TextureImage& wood) {
   // Filters, wrap and environment stay as the cushions set them. Only the
   // front face turns white: a back face of the frame keeps the cloth's green.
   textures.Bind(wood);
@@ -165,7 +165,7 @@ void DrawSpots(GLUquadric* quadric) {
   }
 }
 
-void DrawTable(const GameState& state, GLUquadric* quadric, TextureCache& textures) {
+void DrawTable(const GameState& state, GLUquadric* quadric, TextureBinder& textures) {
   DrawPocketHoles(quadric);
   DrawCushionMesh(textures, state.clothTexture);
   DrawCloth();

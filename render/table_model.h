@@ -9,7 +9,7 @@
 struct GLUquadric;
 
 namespace quorvil {
-class TextureCache;
+class TextureBinder;
 }
 
 namespace quorvil {
@@ -30,14 +30,14 @@ inline constexpr float kBottomZ = -400.0f;
 void DrawHole(GLUquadric* quadric, float x, float y, float z, float r);
 
 void DrawPocketHoles(GLUquadric* quadric);
-void DrawCushionMesh(TextureCache& textures, const TextureImage& cloth);
+void DrawCushionMesh(TextureBinder& textures, const TextureImage& cloth);
 void DrawCloth();
-void DrawWoodenFrame(TextureCache& textures, const TextureImage& wood);
+void DrawWoodenFrame(TextureBinder& textures, const TextureImage& wood);
 void DrawFrameBottom();
 void DrawInnerFloor();
 void DrawSpots(GLUquadric* quadric);
 
 // Stages 3 to 9 in their order.
-void DrawTable(const GameState& state, GLUquadric* quadric, TextureCache& textures);
+void DrawTable(const GameState& state, GLUquadric* quadric, TextureBinder& textures);
 
 }  // namespace quorvil

@@ -13,14 +13,6 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Bind(const TextureImage& image) {
-  if (reuse_ == TextureReuse::kUploadEveryBind) {
-    // Texture 0 stays bound and keeps its filters and wrap across uploads.
-    glTexImage2D(GL_TEXTURE_2D, 0, 3, kTextureSize, kTextureSize, 0, GL_RGB, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
-    bound_ = &shared_;
-    ++uploads_;
-    return;
-  }
   if (entries_.size() >= kMaxEntries && entries_.find(&image) == entries_.end()) {
     for (const auto& [key, entry] : entries_) glDeleteTextures(1, &entry.name);
     entries_.clear();

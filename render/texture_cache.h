@@ -18,30 +18,26 @@
 #include <unordered_map>
 
 #include "model/game_state.h"
+#include "render/texture_binder.h"
 
 namespace quorvil {
 
-// How the pictures reach the GL: kept in their own texture objects, or, as
-// the frame first drew them, uploaded into the one shared texture at every
-// bind (the reference the cached pictures are checked against).
-enum class TextureReuse { kKeep, kUploadEveryBind };
-
-class TextureCache {
+class TextureCache final : public TextureBinder {
  public:
-  explicit TextureCache(TextureReuse reuse = TextureReuse::kKeep) : reuse_(reuse) {}
+  TextureCache() = default;
   // Deletes the texture objects: the GL context they were made in must be
   // current.
-  ~TextureCache();
+  ~TextureCache() override;
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
   // Makes the image the texture that textured drawing uses, uploading it
   // first when it is new or its pixels have changed.
-  void Bind(const TextureImage& image);
+  void Bind(const TextureImage& image) override;
 
   // Nearest-texel filtering both ways and the wrap mode in s and t, for the
   // bound picture and every one bound after it until the next call.
-  void SetFilterAndWrap(GLint wrap);
+  void SetFilterAndWrap(GLint wrap) override;
 
   // How many uploads the cache has made since it was created.
   int UploadCount() const { return uploads_; }
@@ -60,8 +56,6 @@ class TextureCache {
   // Keyed by where the picture lives; the pixel copy catches a picture that
   // changed in place or a new game state at an old address.
   std::unordered_map<const TextureImage*, Entry> entries_;
-  TextureReuse reuse_;
-  Entry shared_;  // the one texture, for kUploadEveryBind
   Entry* bound_ = nullptr;
   std::optional<GLint> currentWrap_;
   int uploads_ = 0;

@@ -70,18 +70,40 @@ const std::vector<Step>& Steps() {
   return steps;
 }
 
-std::vector<std::vector<uint8_t>> DrawSteps(TextureReuse reuse, int* uploads = nullptr) {
+// The frame as it was first drawn: one shared texture (texture 0 stays
+// bound), every picture uploaded into it at every bind, the filters and
+// wrap set on it staying for whatever is uploaded next.
+struct UploadEveryBind : TextureBinder {
+  void Bind(const TextureImage& image) override {
+    glTexImage2D(GL_TEXTURE_2D, 0, 3, kTextureSize, kTextureSize, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+  }
+  void SetFilterAndWrap(GLint wrap) override {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  }
+};
+
+// The steps' pictures, bound through the game's cache, or through the
+// reference when `reference` is given.
+std::vector<std::vector<uint8_t>> DrawSteps(TextureBinder* reference, int* uploads = nullptr) {
   std::srand(7);
   auto t = testing::StartedGame(7);
   Game& game = *t->game;
   OffscreenContext offscreen(kWidth, kHeight);
-  RenderContext render(reuse);
+  RenderContext render;
   Overlays overlays(testing::SharedText());
   std::vector<std::vector<uint8_t>> pictures;
   for (const Step& step : Steps()) {
     step.change(game);
     FrameStateSteps(game.state);
-    DrawFrame(game, kWidth, kHeight, render);
+    if (reference != nullptr) {
+      DrawFrame(game, kWidth, kHeight, render.quadric(), *reference);
+    } else {
+      DrawFrame(game, kWidth, kHeight, render);
+    }
     overlays.Draw({"Spieler 1", step.help, kHelpLines}, kWidth, kHeight, 1.0);
     pictures.push_back(offscreen.ReadPixels());
   }
@@ -91,9 +113,10 @@ std::vector<std::vector<uint8_t>> DrawSteps(TextureReuse reuse, int* uploads = n
 }
 
 TEST(TextureCache, FramesMatchUploadingEveryPicture) {
-  const auto reference = DrawSteps(TextureReuse::kUploadEveryBind);
+  UploadEveryBind everyBind;
+  const auto reference = DrawSteps(&everyBind);
   int uploads = 0;
-  const auto cached = DrawSteps(TextureReuse::kKeep, &uploads);
+  const auto cached = DrawSteps(nullptr, &uploads);
   ASSERT_EQ(cached.size(), Steps().size());
   for (size_t i = 0; i < Steps().size(); ++i) {
     EXPECT_TRUE(cached[i] == reference[i]) << Steps()[i].what;
