@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 
+#include "app/main_window.h"
 #include "assets/resource_catalog.h"
 #include "platform/sdl_event_loop.h"
 #include "platform/sdl_message_box.h"
@@ -17,7 +18,6 @@
 #include "platform/stop_signals.h"
 #include "platform/text_sdl_ttf.h"
 #include "ui/window_title.h"
-#include "app/main_window.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The main window of the game: the form that holds the Game, answers the
-// logic's requests of its window (title, status line, help panel, repaint)
-// and runs the handlers for the events the platform delivers. The status
-// line and the help panel are drawn over the 3D picture in every frame.
+// handlers' requests of its window (title, help panel, repaint) and runs the
+// handlers for the events the platform delivers. The game's score line and
+// the help panel are drawn over the 3D picture in every frame.
 //
 // An exception escaping a handler ends that handler only: its message goes
 // to the error message box and the game goes on with the next event.

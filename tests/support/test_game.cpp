@@ -25,7 +25,7 @@ std::unique_ptr<TestGame> StartedGame(unsigned seed) {
 void ClearTable(GameState& state) {
   for (Ball& ball : state.balls) {
     ball.pocketed = true;
-    ball.pos = Vec2{927.75f, -500.0f};
+    ball.pos = Vec2{table::kTrayX, -500.0f};
     ball.vel = Vec2{};
   }
 }
