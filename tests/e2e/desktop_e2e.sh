@@ -36,7 +36,7 @@ trap cleanup EXIT
 screen_w=1280 screen_h=1024
 fd_file="$work/display"
 rm -f "$fd_file"
-Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp 3>"$fd_file" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp -noreset 3>"$fd_file" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.1; done
 [ -s "$fd_file" ] || fail "Xvfb did not start"

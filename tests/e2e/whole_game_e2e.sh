@@ -42,7 +42,9 @@ echo "planning the game for seed $seed"
 tail -n1 "$work/plan.log"
 
 # The display, and a runtime folder as a desktop session has one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: a server with no client left resets itself, and a game started
+# in that moment finds no display; a desktop's server never does.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start"

@@ -31,10 +31,12 @@ cleanup() {
 trap cleanup EXIT
 
 # Starts a virtual display (extra Xvfb arguments as given) on a free number.
+# -noreset: a server with no client left resets itself, and a game started
+# in that moment finds no display; a desktop's server never does.
 start_display() {
   local fd_file="$work/display"
   rm -f "$fd_file"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" 3>"$fd_file" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" 3>"$fd_file" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$fd_file" ] && break
