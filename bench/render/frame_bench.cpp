@@ -57,7 +57,30 @@ void BM_Repaint(benchmark::State& bench) {
   }
 }
 
+// The floor under every repaint: a frame that only clears the picture and
+// its depth as the frame does, then finishes. What BM_Repaint costs above
+// this is the drawing itself.
+void BM_ClearAndPresent(benchmark::State& bench) {
+  const int width = int(bench.range(0));
+  const int height = int(bench.range(1));
+  OffscreenContext offscreen(width, height);
+  for (auto _ : bench) {
+    glViewport(0, 0, width, height);
+    glClearColor(0.0f, 0.0f, 0.2f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFinish();
+  }
+}
+
 BENCHMARK(BM_Repaint)
+    ->Args({870, 640})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_ClearAndPresent)
     ->Args({870, 640})
     ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond)
