@@ -1,9 +1,9 @@
 #include "render/cue.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include "render/material.h"
+#include "render/shape_drawer.h"
 
 namespace quorvil {
 
@@ -20,29 +20,29 @@ constexpr float kTipGap = 36.5f;
 constexpr float kTilt = 85.0f;
 }  // namespace
 
-void DrawCue(GLUquadric* quadric, const CueAim& aim, Vec2 cueBallPos) {
+void DrawCue(ShapeDrawer& shapes, const CueAim& aim, Vec2 cueBallPos) {
   glPushMatrix();
   glTranslatef(cueBallPos.x, cueBallPos.y, 0.0f);
   glRotatef(aim.angle, 0.0f, 0.0f, 1.0f);
   glRotatef(kTilt, 1.0f, 0.0f, 0.0f);
   glTranslatef(0.0f, 0.0f, static_cast<float>(double(aim.pull) + kTipGap));
-  gluCylinder(quadric, kTipRadius, kButtRadius, kLength, 16, 1);
+  shapes.Draw(CylinderShape(kTipRadius, kButtRadius, kLength, 16, 1));
   glPushMatrix();
   glTranslatef(0.0f, 0.0f, static_cast<float>(kLength));
-  gluSphere(quadric, kButtSphereRadius, 16, 16);
+  shapes.Draw(SphereShape(kButtSphereRadius, 16, 16));
   glPopMatrix();
-  gluSphere(quadric, kTipSphereRadius, 16, 16);
+  shapes.Draw(SphereShape(kTipSphereRadius, 16, 16));
   glPopMatrix();
 }
 
-void DrawCueStage(const GameState& state, GLUquadric* quadric) {
+void DrawCueStage(const GameState& state, ShapeDrawer& shapes) {
   if (state.ballsMoving) return;
   // Brown and untextured; the frame has set the specular colour to black,
   // so the cue has no highlight.
   glDisable(GL_TEXTURE_2D);
   glShadeModel(GL_SMOOTH);
   SetDiffuse(GL_FRONT_AND_BACK, 0.6f, 0.4f, 0.2f);
-  DrawCue(quadric, state.cueAim, state.balls[kCueSlot].pos);
+  DrawCue(shapes, state.cueAim, state.balls[kCueSlot].pos);
 }
 
 }  // namespace quorvil

@@ -4,17 +4,17 @@
 
 #include "model/game_state.h"
 
-struct GLUquadric;
-
 namespace quorvil {
+
+class ShapeDrawer;
 
 // The cue for the given aim at the cue ball's place: a tapered cylinder with
 // a sphere at each end, its tip pull + 36.5 units from the ball's centre and
 // its butt rising 5 degrees, on the side opposite the direction of the shot.
-void DrawCue(GLUquadric* quadric, const CueAim& aim, Vec2 cueBallPos);
+void DrawCue(ShapeDrawer& shapes, const CueAim& aim, Vec2 cueBallPos);
 
 // Stage 1: the cue's material and shading, then the cue; nothing while any
 // ball moves.
-void DrawCueStage(const GameState& state, GLUquadric* quadric);
+void DrawCueStage(const GameState& state, ShapeDrawer& shapes);
 
 }  // namespace quorvil

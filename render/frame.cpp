@@ -52,10 +52,10 @@ void ClearAndPlaceLights(const ViewFields& view) {
 }  // namespace
 
 void DrawFrame(const Game& game, int clientWidth, int clientHeight, RenderContext& context) {
-  DrawFrame(game, clientWidth, clientHeight, context.quadric(), context.textures());
+  DrawFrame(game, clientWidth, clientHeight, context.shapes(), context.textures());
 }
 
-void DrawFrame(const Game& game, int clientWidth, int clientHeight, GLUquadric* quadric,
+void DrawFrame(const Game& game, int clientWidth, int clientHeight, ShapeDrawer& shapes,
                TextureBinder& textures) {
   if (clientWidth <= 0 || clientHeight <= 0) return;
   const GameState& state = game.state;
@@ -67,10 +67,10 @@ void DrawFrame(const Game& game, int clientWidth, int clientHeight, GLUquadric* 
 
   // The stages inherit what the stage before (or the previous frame) left;
   // each sets only what it needs.
-  DrawCueStage(state, quadric);
+  DrawCueStage(state, shapes);
   DrawPocketMarkers(state, textures);
-  DrawTable(state, quadric, textures);
-  DrawBalls(state, quadric, textures);
+  DrawTable(state, shapes, textures);
+  DrawBalls(state, shapes, textures);
   DrawTrayBox();
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "render/render_context.h"
+#include "render/shape_drawer.h"
 #include "render/texture_binder.h"
 #include "model/game.h"
 
@@ -16,9 +17,9 @@ namespace quorvil {
 // A client area with no width or no height draws nothing.
 void DrawFrame(const Game& game, int clientWidth, int clientHeight, RenderContext& context);
 
-// The same with the pictures bound through `textures` instead of the
-// context's cache.
-void DrawFrame(const Game& game, int clientWidth, int clientHeight, GLUquadric* quadric,
+// The same with the shapes drawn through `shapes` and the pictures bound
+// through `textures` instead of the context's display lists and cache.
+void DrawFrame(const Game& game, int clientWidth, int clientHeight, ShapeDrawer& shapes,
                TextureBinder& textures);
 
 }  // namespace quorvil

@@ -1,12 +1,12 @@
 #include "render/table_model.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <initializer_list>
 
 #include "render/cushion_mesh.h"
 #include "render/material.h"
+#include "render/shape_drawer.h"
 #include "render/texture_binder.h"
 
 namespace quorvil {
@@ -59,19 +59,19 @@ constexpr FrameQuad kFrameQuads[8] = {
 
 }  // namespace
 
-void DrawHole(GLUquadric* quadric, float x, float y, float z, float r) {
+void DrawHole(ShapeDrawer& shapes, float x, float y, float z, float r) {
   glPushMatrix();
   glTranslatef(x, y, z);
-  gluDisk(quadric, 0.0, r, 32, 1);
+  shapes.Draw(DiskShape(0.0, r, 32, 1));
   glPopMatrix();
 }
 
-void DrawPocketHoles(GLUquadric* quadric) {
+void DrawPocketHoles(ShapeDrawer& shapes) {
   // Texturing may still be on from the markers or the previous frame's tray
   // box; under GL_MODULATE a black material stays black whatever the texel.
   SetDiffuse(GL_FRONT_AND_BACK, 0.0f, 0.0f, 0.0f);
   for (const auto& centre : kHoleCentres) {
-    DrawHole(quadric, centre[0], centre[1], kHoleZ, kHoleRadius);
+    DrawHole(shapes, centre[0], centre[1], kHoleZ, kHoleRadius);
   }
 }
 
@@ -154,25 +154,25 @@ void DrawInnerFloor() {
   glEnd();
 }
 
-void DrawSpots(GLUquadric* quadric) {
+void DrawSpots(ShapeDrawer& shapes) {
   glShadeModel(GL_FLAT);
   SetDiffuse(GL_FRONT, 0.6f, 0.6f, 0.0f);
   for (Vec2 spot : {table::kHeadSpot, table::kFootSpot}) {
     glPushMatrix();
     glTranslatef(spot.x, spot.y, kSpotZ);
-    gluDisk(quadric, 0.0, kSpotRadius, 32, 1);
+    shapes.Draw(DiskShape(0.0, kSpotRadius, 32, 1));
     glPopMatrix();
   }
 }
 
-void DrawTable(const GameState& state, GLUquadric* quadric, TextureBinder& textures) {
-  DrawPocketHoles(quadric);
+void DrawTable(const GameState& state, ShapeDrawer& shapes, TextureBinder& textures) {
+  DrawPocketHoles(shapes);
   DrawCushionMesh(textures, state.clothTexture);
   DrawCloth();
   DrawWoodenFrame(textures, state.woodTexture);
   DrawFrameBottom();
   DrawInnerFloor();
-  DrawSpots(quadric);
+  DrawSpots(shapes);
 }
 
 }  // namespace quorvil

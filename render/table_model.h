@@ -6,11 +6,10 @@
 
 #include "model/game_state.h"
 
-struct GLUquadric;
-
 namespace quorvil {
+class ShapeDrawer;
 class TextureBinder;
-}
+}  // namespace quorvil
 
 namespace quorvil {
 
@@ -27,17 +26,17 @@ inline constexpr float kBottomZ = -400.0f;
 
 // A disc of radius r centred at (x, y, z), lying flat and facing +z, in the
 // current material.
-void DrawHole(GLUquadric* quadric, float x, float y, float z, float r);
+void DrawHole(ShapeDrawer& shapes, float x, float y, float z, float r);
 
-void DrawPocketHoles(GLUquadric* quadric);
+void DrawPocketHoles(ShapeDrawer& shapes);
 void DrawCushionMesh(TextureBinder& textures, const TextureImage& cloth);
 void DrawCloth();
 void DrawWoodenFrame(TextureBinder& textures, const TextureImage& wood);
 void DrawFrameBottom();
 void DrawInnerFloor();
-void DrawSpots(GLUquadric* quadric);
+void DrawSpots(ShapeDrawer& shapes);
 
 // Stages 3 to 9 in their order.
-void DrawTable(const GameState& state, GLUquadric* quadric, TextureBinder& textures);
+void DrawTable(const GameState& state, ShapeDrawer& shapes, TextureBinder& textures);
 
 }  // namespace quorvil

@@ -100,7 +100,7 @@ std::vector<std::vector<uint8_t>> DrawSteps(TextureBinder* reference, int* uploa
     step.change(game);
     FrameStateSteps(game.state);
     if (reference != nullptr) {
-      DrawFrame(game, kWidth, kHeight, render.quadric(), *reference);
+      DrawFrame(game, kWidth, kHeight, render.shapes(), *reference);
     } else {
       DrawFrame(game, kWidth, kHeight, render);
     }
