@@ -39,6 +39,12 @@ const ShapeLists::List* ShapeLists::FindOrCompileAndDraw(const Shape& shape) {
     if (list.textured == textureCoordinates_ && list.shape == shape) return &list;
   }
   List list{shape, textureCoordinates_, glGenLists(1), {}, {}};
+  if (list.name == 0) {
+    // GL has no list to spare (out of memory): the shape is drawn the plain
+    // way rather than not at all, and a list is tried for again next time.
+    SendWithGlu(quadric_, shape);
+    return nullptr;
+  }
   glNewList(list.name, GL_COMPILE);
   SendWithGlu(quadric_, shape);
   glEndList();

@@ -204,5 +204,24 @@ TEST(FrameShortcuts, PicturesMatchThePlainDrawingByteForByte) {
   EXPECT_EQ(game.leftOut[0], 0);
 }
 
+TEST(FrameShortcuts, EachShapeIsCompiledOnce) {
+  // The first frame draws the cue, holes and spots before any ball has
+  // switched texture coordinates on; from the second frame on they carry
+  // them. After that no frame compiles anything new.
+  auto t = testing::StartedGame();
+  OffscreenContext offscreen(64, 48);
+  RenderContext render;
+  DrawFrame(*t->game, 64, 48, render);
+  DrawFrame(*t->game, 64, 48, render);
+  const int compiled = render.shapes().CompiledCount();
+  EXPECT_EQ(compiled, 12);
+  Shoot(t->state());
+  for (int i = 0; i < 3; ++i) {
+    TimerTimer(t->state());
+    DrawFrame(*t->game, 64, 48, render);
+  }
+  EXPECT_EQ(render.shapes().CompiledCount(), compiled);
+}
+
 }  // namespace
 }  // namespace quorvil
