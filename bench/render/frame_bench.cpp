@@ -24,7 +24,8 @@
 namespace quorvil {
 namespace {
 
-void BM_Repaint(benchmark::State& bench) {
+// The break in the given view (the opening view when none is given).
+void RepaintTheBreak(benchmark::State& bench, const ViewFields* view) {
   const int width = int(bench.range(0));
   const int height = int(bench.range(1));
   sim::HeadlessForm form;
@@ -34,6 +35,7 @@ void BM_Repaint(benchmark::State& bench) {
   std::srand(1);
   ConstructForm(host);
   FormCreate(host, Seeding::KeepGenerator);
+  if (view != nullptr) game->view = *view;
 
   static TextSdlTtf text;
   OffscreenContext offscreen(width, height);
@@ -57,6 +59,14 @@ void BM_Repaint(benchmark::State& bench) {
   }
 }
 
+void BM_Repaint(benchmark::State& bench) { RepaintTheBreak(bench, nullptr); }
+
+// Zoomed in straight above the rack: most balls roll out of the picture.
+void BM_RepaintZoomed(benchmark::State& bench) {
+  const ViewFields zoomed{0.0f, 0.0f, 0.0f, -700.0f, 600.0f};
+  RepaintTheBreak(bench, &zoomed);
+}
+
 // The floor under every repaint: a frame that only clears the picture and
 // its depth as the frame does, then finishes. What BM_Repaint costs above
 // this is the drawing itself.
@@ -73,6 +83,14 @@ void BM_ClearAndPresent(benchmark::State& bench) {
 }
 
 BENCHMARK(BM_Repaint)
+    ->Args({870, 640})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_RepaintZoomed)
     ->Args({870, 640})
     ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond)
