@@ -54,26 +54,35 @@ bool FrameExtents(Display* display, Window window, long extents[4]) {
   return true;
 }
 
-int PrintClient(Display* display, Window window) {
+// The client area's place on the screen and its size.
+struct Client {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+bool ClientOnScreen(Display* display, Window window, Client& client) {
   XWindowAttributes attributes;
-  if (XGetWindowAttributes(display, window, &attributes) == 0) return 1;
-  int x = 0, y = 0;
+  if (XGetWindowAttributes(display, window, &attributes) == 0) return false;
   Window child = 0;
-  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
-  std::printf("X=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d\n", x, y, attributes.width, attributes.height);
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &client.x, &client.y, &child);
+  client.width = attributes.width;
+  client.height = attributes.height;
+  return true;
+}
+
+int PrintClient(Display* display, Window window) {
+  Client client;
+  if (!ClientOnScreen(display, window, client)) return 1;
+  std::printf("X=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d\n", client.x, client.y, client.width, client.height);
   return 0;
 }
 
 int PrintFrame(Display* display, Window window) {
-  XWindowAttributes attributes;
-  if (XGetWindowAttributes(display, window, &attributes) == 0) return 1;
-  int x = 0, y = 0;
-  Window child = 0;
-  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+  Client client;
+  if (!ClientOnScreen(display, window, client)) return 1;
   long extents[4] = {0, 0, 0, 0};
   FrameExtents(display, window, extents);
-  std::printf("%ld %ld %ld %ld\n", x - extents[0], y - extents[2], attributes.width + extents[0] + extents[1],
-              attributes.height + extents[2] + extents[3]);
+  std::printf("%ld %ld %ld %ld\n", client.x - extents[0], client.y - extents[2], client.width + extents[0] + extents[1],
+              client.height + extents[2] + extents[3]);
   return 0;
 }
 
