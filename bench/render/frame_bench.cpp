@@ -82,29 +82,20 @@ void BM_ClearAndPresent(benchmark::State& bench) {
   }
 }
 
-BENCHMARK(BM_Repaint)
-    ->Args({870, 640})
-    ->Args({1920, 1080})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+// Every frame benchmark at the window's restored size and at full HD, five
+// times over, so that their medians can be set against each other.
+void AtBothSizes(benchmark::internal::Benchmark* bench) {
+  bench->Args({870, 640})
+      ->Args({1920, 1080})
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Repetitions(5)
+      ->ReportAggregatesOnly(true);
+}
 
-BENCHMARK(BM_RepaintZoomed)
-    ->Args({870, 640})
-    ->Args({1920, 1080})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-
-BENCHMARK(BM_ClearAndPresent)
-    ->Args({870, 640})
-    ->Args({1920, 1080})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Repaint)->Apply(AtBothSizes);
+BENCHMARK(BM_RepaintZoomed)->Apply(AtBothSizes);
+BENCHMARK(BM_ClearAndPresent)->Apply(AtBothSizes);
 
 }  // namespace
 }  // namespace quorvil
