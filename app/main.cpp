@@ -34,7 +34,8 @@ void RunGame(quorvil::MessageBox& messageBox) {
   quorvil::TextSdlTtf text;
   // Silent when the machine has no sound; the game plays on all the same.
   quorvil::SdlSound sound(quorvil::EmbeddedResources());
-  quorvil::MainWindow form(*window, messageBox, sound, quorvil::EmbeddedResources(), text);
+  quorvil::MainWindow form(*window, messageBox, sound, quorvil::EmbeddedResources(), text,
+                           quorvil::EventLoopWaker());
   form.FormCreate(quorvil::Seeding::FromClock);
 
   window->Show();

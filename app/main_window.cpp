@@ -1,22 +1,22 @@
 #include "app/main_window.h"
 
 #include <exception>
-#include <optional>
 #include <type_traits>
+#include <utility>
 
-#include "render/gl_setup.h"
-#include "render/repaint.h"
+#include "physics/frame_steps.h"
 #include "ui/keyboard.h"
 #include "ui/mouse.h"
 
 namespace quorvil {
 
 MainWindow::MainWindow(WindowSurface& surface, MessageBox& messageBox, SoundSink& sound,
-                       const ResourceCatalog& resources, TextRasterizer& text)
+                       const ResourceCatalog& resources, TextRasterizer& text,
+                       std::function<void()> frameFinished)
     : surface_(surface),
       messageBox_(messageBox),
-      render_(std::make_unique<RenderContext>()),
-      overlays_(text),
+      text_(text),
+      frameFinished_(std::move(frameFinished)),
       game_(std::make_unique<Game>()),
       host_{*game_, *this, sound, resources} {
   ConstructForm(host_);
@@ -37,8 +37,8 @@ void MainWindow::Guarded(Handler&& handler) {
 
 void MainWindow::FormCreate(Seeding seeding) {
   Guarded([&] {
-    surface_.MakeCurrent();
-    SetUpFixedGlState();
+    surface_.ReleaseCurrent();
+    renderer_ = std::make_unique<RenderThread>(surface_, text_, frameFinished_);
     quorvil::FormCreate(host_, seeding);
   });
 }
@@ -66,21 +66,34 @@ void MainWindow::Handle(const WindowEvent& event) {
   });
 }
 
-void MainWindow::PaintIfMarked() {
+bool MainWindow::PaintIfMarked() {
+  if (renderer_ == nullptr) return false;
+  ShowPaintFailures();
   // A window nobody can see gets no frame, and so no state steps: the
-  // request waits until the window is exposed again.
-  if (!repaintMarked_ || !visible_) return;
+  // request waits until the window is exposed again. One frame is drawn at
+  // a time; what is asked for meanwhile waits for the next.
+  if (!repaintMarked_ || !visible_ || renderer_->Busy()) return false;
   // Cleared first: a frame that fails is not tried again until something
   // asks for one.
   repaintMarked_ = false;
-  if (render_ == nullptr) return;
   try {
-    FormPaint();
+    return FormPaint();
   } catch (const std::exception& error) {
     ShowPaintFailure(error.what());
   } catch (...) {
     ShowPaintFailure("");
   }
+  return false;
+}
+
+void MainWindow::WaitForFrame() {
+  if (renderer_ == nullptr) return;
+  renderer_->WaitUntilIdle();
+  ShowPaintFailures();
+}
+
+void MainWindow::ShowPaintFailures() {
+  for (const std::string& message : renderer_->TakeFailures()) ShowPaintFailure(message);
 }
 
 void MainWindow::ShowPaintFailure(const std::string& message) {
@@ -90,21 +103,17 @@ void MainWindow::ShowPaintFailure(const std::string& message) {
   messageBox_.ShowError(kErrorBoxCaption, message);
 }
 
-void MainWindow::FormPaint() {
+bool MainWindow::FormPaint() {
   const ClientSize size = surface_.DrawableSize();
   // A window shrunk to nothing gets no frame, as the window system would
   // ask for none.
-  if (size.width <= 0 || size.height <= 0) return;
-  surface_.MakeCurrent();
-  const std::optional<std::string> textFailure = PaintFrame(
-      *game_, {size.width, size.height, helpVisible_, surface_.DesktopScale()}, *render_, overlays_);
-  surface_.Present();
-  // The overlays still drew their backgrounds: the frame stands, and why
-  // their text is missing is told once.
-  if (textFailure) ShowPaintFailure(*textFailure);
+  if (size.width <= 0 || size.height <= 0) return false;
+  FrameStateSteps(game_->state);
+  renderer_->Start(*game_, {size.width, size.height, helpVisible_, surface_.DesktopScale()});
+  return true;
 }
 
-void MainWindow::FormDestroy() { render_.reset(); }
+void MainWindow::FormDestroy() { renderer_.reset(); }
 
 void MainWindow::SetTitle(const std::string& title) { surface_.SetTitle(title); }
 

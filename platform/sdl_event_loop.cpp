@@ -31,8 +31,9 @@ class Dispatcher {
   }
 
   void Paint() {
-    form_.PaintIfMarked();
-    if (settleFrame_) {
+    // The settling frame is asked for once the first frame after the change
+    // has started, so that both are drawn after it.
+    if (form_.PaintIfMarked() && settleFrame_) {
       settleFrame_ = false;
       form_.Handle(WindowExposed{});
     }
@@ -45,6 +46,18 @@ class Dispatcher {
 };
 
 }  // namespace
+
+std::function<void()> EventLoopWaker() {
+  // An event of the game's own, which nothing translates: it only ends the
+  // loop's wait, so the loop starts the next frame at once.
+  static const Uint32 wakeType = SDL_RegisterEvents(1);
+  return [] {
+    if (wakeType == Uint32(-1)) return;
+    SDL_Event event{};
+    event.type = wakeType;
+    SDL_PushEvent(&event);
+  };
+}
 
 void RunEventLoop(SdlGlWindow& window, WindowEventHandler& form, int tickPeriodMs) {
   SdlTimer timer(tickPeriodMs);

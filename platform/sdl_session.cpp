@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/desktop_check.h"
+#include "platform/x11_desktop.h"
 
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@ namespace quorvil {
 
 SdlSession::SdlSession() {
   if (const std::string missing = MissingDesktopBeforeStart(); !missing.empty()) throw NoDesktop(missing);
+  InitX11Threads();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     throw NoDesktop(std::string("quorvil: Das Spiel braucht einen grafischen Desktop: ") + SDL_GetError());

@@ -164,6 +164,8 @@ ClientSize SdlGlWindow::DrawableSize() const {
 
 void SdlGlWindow::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
 
+void SdlGlWindow::ReleaseCurrent() { SDL_GL_MakeCurrent(window_, nullptr); }
+
 void SdlGlWindow::Present() { SDL_GL_SwapWindow(window_); }
 
 }  // namespace quorvil

@@ -1,6 +1,6 @@
 // The main window and its OpenGL context through SDL: double-buffered RGBA
-// with 24 colour bits and a depth buffer, current on the window's thread,
-// presenting without waiting for vertical sync. Created hidden at its
+// with 24 colour bits and a depth buffer, current on the thread that opens
+// it until another thread takes it over (see ReleaseCurrent), presenting without waiting for vertical sync. Created hidden at its
 // restored bounds with the game's icon; Show() shows it maximised. Restored
 // from maximised, its outer bounds, frame included, are the restored bounds.
 #pragma once
@@ -58,6 +58,7 @@ class SdlGlWindow : public WindowSurface {
   void SetTitle(const std::string& title) override;
   ClientSize DrawableSize() const override;
   void MakeCurrent() override;
+  void ReleaseCurrent() override;
   void Present() override;
   double DesktopScale() const override;
 

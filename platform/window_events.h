@@ -44,9 +44,10 @@ class WindowEventHandler {
  public:
   virtual ~WindowEventHandler() = default;
   virtual void Handle(const WindowEvent& event) = 0;
-  // Draws one frame when a repaint was asked for since the last one, however
-  // many requests came in.
-  virtual void PaintIfMarked() = 0;
+  // Starts one frame when a repaint was asked for since the last one,
+  // however many requests came in, and no frame is in flight. True when it
+  // started one.
+  virtual bool PaintIfMarked() = 0;
 };
 
 }  // namespace quorvil

@@ -1,5 +1,5 @@
 // The window as the main form draws into it: its title, its size and the GL
-// context that every frame makes current and presents.
+// context that the drawing thread makes current and presents into.
 #pragma once
 
 #include <string>
@@ -17,7 +17,10 @@ class WindowSurface {
   virtual void SetTitle(const std::string& title) = 0;
   // The client area in GL pixels; either side may be 0.
   virtual ClientSize DrawableSize() const = 0;
+  // Makes the GL context current on the calling thread, or lets the calling
+  // thread go of it so that another can make it current.
   virtual void MakeCurrent() = 0;
+  virtual void ReleaseCurrent() = 0;
   // Shows the finished frame, without waiting for the display's refresh.
   virtual void Present() = 0;
   // How much larger than at 96 pixels per inch the desktop shows its texts:

@@ -41,6 +41,8 @@ int ReportProtocolError(Display* display, XErrorEvent* error) {
 
 }  // namespace
 
+void InitX11Threads() { XInitThreads(); }
+
 void WatchX11Window(SDL_Window* window) {
   const auto handles = X11Handles(window);
   if (!handles) return;

@@ -13,6 +13,12 @@ struct SDL_SysWMmsg;
 
 namespace quorvil {
 
+// Makes Xlib safe to call from more than one thread: the frames are drawn
+// and presented on a thread of their own while the game's thread reads the
+// window's events. Must come before any other Xlib call, so before SDL
+// starts.
+void InitX11Threads();
+
 // Replaces Xlib's default error handler, which ends the process: a protocol
 // error (a request about a window the window manager or another client has
 // just unmapped or destroyed) is reported once per kind on stderr and the

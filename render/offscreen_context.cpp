@@ -44,13 +44,19 @@ OffscreenContext::OffscreenContext(int width, int height)
   SetUpFixedGlState();
 }
 
+void OffscreenContext::MakeCurrent() {
+  OSMesaMakeCurrent(static_cast<OSMesaContext>(context_), buffer_.data(), GL_UNSIGNED_BYTE, width_, height_);
+}
+
+void OffscreenContext::Release() { OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0); }
+
 OffscreenContext::~OffscreenContext() {
   OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0);
   OSMesaDestroyContext(static_cast<OSMesaContext>(context_));
 }
 
 std::vector<uint8_t> OffscreenContext::ReadPixels() const {
-  glFinish();
+  if (OSMesaGetCurrentContext() == context_) glFinish();
   std::vector<uint8_t> topFirst(buffer_.size());
   const size_t rowBytes = size_t(width_) * 4;
   for (int y = 0; y < height_; ++y) {

@@ -24,8 +24,14 @@ class OffscreenContext {
   int width() const { return width_; }
   int height() const { return height_; }
 
+  // Makes the context current on the calling thread, or releases it there,
+  // for drawing on another thread than the one that made it.
+  void MakeCurrent();
+  static void Release();
+
   // Waits for the drawing to finish and returns the picture as RGBA bytes,
-  // rows top first.
+  // rows top first. A thread that draws into the picture and then hands it
+  // over has finished its drawing (glFinish) before.
   std::vector<uint8_t> ReadPixels() const;
 
  private:

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <ostream>
 #include <set>
 #include <string>
@@ -23,18 +28,37 @@ namespace {
 constexpr int kWidth = 870;
 constexpr int kHeight = 640;
 
-// The window's context is Mesa's, current from the start; every Present is
-// counted, and the picture can be read back.
+// The window's context is Mesa's, made current on the drawing thread; every
+// Present is counted, and the picture can be read back. Presents can be
+// held, to keep a frame in flight while the game's thread goes on.
 struct OffscreenSurface : WindowSurface {
   OffscreenContext context{kWidth, kHeight};
   ClientSize size{kWidth, kHeight};
   std::string title;
-  int presents = 0;
+  std::atomic<int> presents = 0;
 
   void SetTitle(const std::string& t) override { title = t; }
   ClientSize DrawableSize() const override { return size; }
-  void MakeCurrent() override {}
-  void Present() override { ++presents; }
+  void MakeCurrent() override { context.MakeCurrent(); }
+  void ReleaseCurrent() override { OffscreenContext::Release(); }
+  void Present() override {
+    glFinish();
+    std::unique_lock lock(mutex);
+    held.wait(lock, [this] { return !holding; });
+    ++presents;
+  }
+
+  void HoldPresents(bool hold) {
+    {
+      std::lock_guard lock(mutex);
+      holding = hold;
+    }
+    held.notify_all();
+  }
+
+  std::mutex mutex;
+  std::condition_variable held;
+  bool holding = false;
 };
 
 struct RecordingMessageBox : MessageBox {
@@ -76,11 +100,12 @@ struct Window {
   GameState& state() { return form->game().state; }
 
   // One turn of the event loop: the events, then the frame if one was asked
-  // for. Returns the frames drawn.
+  // for, waited for. Returns the frames drawn.
   int Turn(const std::vector<WindowEvent>& events) {
     for (const WindowEvent& event : events) form->Handle(event);
     const int before = surface.presents;
     form->PaintIfMarked();
+    form->WaitForFrame();
     return surface.presents - before;
   }
 
@@ -259,6 +284,7 @@ struct FailingText : BlankText {
 // frame is shown once, and the frame still shows what can be drawn.
 TEST(MainWindow, AFrameThatFailsAgainAndAgainIsShownOnce) {
   Window window;
+  window.form->FormDestroy();  // the surface's context is for one form at a time
   FailingText failing;
   MainWindow form(window.surface, window.messageBox, window.sound, window.resources, failing);
   form.FormCreate(Seeding::KeepGenerator);
@@ -267,12 +293,41 @@ TEST(MainWindow, AFrameThatFailsAgainAndAgainIsShownOnce) {
     form.Handle(kTick);
     form.Handle(Key(vk::F1));
     form.PaintIfMarked();
+    form.WaitForFrame();
   }
   ASSERT_EQ(window.messageBox.shown.size(), 1u);
   EXPECT_EQ(window.messageBox.shown[0].second, "font gone");
   const Pixel status = window.At(2, kHeight - 2);
   EXPECT_TRUE(status.r == 240 && status.g == 240 && status.b == 240) << "the bare status line, not " << status;
   EXPECT_TRUE(DrewTheTable(window));
+}
+
+// The game's thread goes on while a frame is drawn; what it does meanwhile
+// is in the next frame, and a key shows in the first frame started after it.
+TEST(MainWindow, WhatHappensWhileAFrameIsDrawnShowsInTheNextFrame) {
+  Window window;
+  const int panelX = 208 + 200, panelY = 152 + 150;
+  window.state().balls[5].vel = Vec2{2.0f, 1.0f};
+  window.surface.HoldPresents(true);
+  window.form->Handle(kExpose);
+  ASSERT_TRUE(window.form->PaintIfMarked());
+  auto expected = std::make_unique<GameState>(window.state());
+
+  window.form->Handle(Key(vk::F1));
+  for (int i = 0; i < 3; ++i) window.form->Handle(kTick);
+  EXPECT_FALSE(window.form->PaintIfMarked()) << "one frame at a time";
+  EXPECT_TRUE(SameOrientations(window.state(), *expected)) << "no state steps without a frame";
+
+  window.surface.HoldPresents(false);
+  window.form->WaitForFrame();
+  EXPECT_EQ(window.surface.presents, 1);
+  EXPECT_FALSE(Navy(window.At(panelX, panelY))) << "the frame in flight was copied before the key";
+
+  EXPECT_EQ(window.Turn({}), 1) << "the requests made meanwhile fold into one frame";
+  EXPECT_TRUE(Navy(window.At(panelX, panelY)));
+  RollBalls(*expected);
+  EXPECT_TRUE(SameOrientations(window.state(), *expected)) << "one frame, one turn of the balls";
+  EXPECT_EQ(window.Turn({}), 0);
 }
 
 TEST(MainWindow, NoFrameAfterFormDestroy) {
