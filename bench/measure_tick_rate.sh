@@ -1,67 +1,192 @@
 #!/usr/bin/env bash
-# The tick rate the real game keeps over a break shot, measured from outside:
-# the game runs under Xvfb with Mesa's software renderer, its client area
-# 870 x 640 and then 1920 x 1080; Space breaks, and the buffer swaps of the
-# following SECONDS are counted by the preloaded swap counter. While a game
-# is under way every tick asks for one frame and the event loop draws one
-# frame per tick, so frames per second are ticks per second; 100 is the
-# game's nominal speed.
-#   measure_tick_rate.sh QUORVIL SWAP_COUNTER_SO [SECONDS]
+# The game's real speed over a break at full strength, measured by its own
+# progress. The game runs maximised under openbox on a virtual X display
+# (Xvfb) with Mesa's software renderer, once per screen size, its clock fixed
+# so that its break is the one quorvil-sim plays from the same seed and keys.
+# quorvil-sim counts the ticks N from Space to the frame that judges the shot
+# and draws the cue again; a preloaded watcher (swap_counter) logs the time
+# of every buffer swap and whether, and where, that frame drew the cue. The
+# balls at rest, the game may go on drawing, so the end of the break is the
+# first frame after Space that draws the cue, T seconds after Space: the game
+# ran N / T ticks per second (100 is its nominal speed) and drew the swaps of
+# those T seconds / T frames per second. The cue must stand where
+# quorvil-sim leaves the cue ball, or the game played another break.
+#   measure_tick_rate.sh BUILD_DIR [WIDTHxHEIGHT...]
+# BUILD_DIR is configured with tests, benchmarks and tools and holds the
+# targets quorvil, quorvil-sim, quorvil_fixed_clock and quorvil_swap_counter.
 set -euo pipefail
 
-game=$1
-counter=$2
-seconds=${3:-10}
-work=$(mktemp -d)
+[ $# -ge 1 ] || { echo "usage: $0 BUILD_DIR [WIDTHxHEIGHT...]" >&2; exit 2; }
+build=$(realpath "$1")
+shift
+sizes=("$@")
+[ ${#sizes[@]} -gt 0 ] || sizes=(870x640 1920x1080 2560x1440 3840x2160)
 
-xvfb_pid=""
-game_pid=""
+game=$build/app/quorvil
+sim=$build/tools/quorvil-sim
+counter=$build/bench/swap_counter/libquorvil_swap_counter.so
+clock=$build/tests/e2e/libquorvil_fixed_clock.so
+for file in "$game" "$sim" "$counter" "$clock"; do
+  [ -e "$file" ] || { echo "missing $file (build quorvil, quorvil-sim, quorvil_fixed_clock and quorvil_swap_counter)" >&2; exit 2; }
+done
+for tool in Xvfb openbox xdotool; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh test installs it)" >&2; exit 2; }
+done
+for size in "${sizes[@]}"; do
+  [[ "$size" =~ ^[1-9][0-9]*x[1-9][0-9]*$ ]] || { echo "not a size: $size (WIDTHxHEIGHT)" >&2; exit 2; }
+done
+
+seed=20261211
+# From the start value 50, 29 presses of Down raise the pull to 108 and the
+# 30th to its top, 108.3.
+pull_keys=30
+longest_break=3000   # ticks quorvil-sim waits for the balls to rest
+longest_wait=600     # seconds the game may take for the break
+
+work=$(mktemp -d)
+xvfb_pid="" wm_pid="" game_pid=""
+stop_all() {
+  local pid
+  for pid in $game_pid $wm_pid $xvfb_pid; do
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  game_pid="" wm_pid="" xvfb_pid=""
+}
 cleanup() {
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_all
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM HUP PIPE
 
-measure() {
-  local width=$1 height=$2
-  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  export DISPLAY=":$(head -n1 "$work/display")"
-
-  QUORVIL_SWAP_LOG="$work/swaps" LD_PRELOAD="$counter" LIBGL_ALWAYS_SOFTWARE=1 "$game" >/dev/null 2>&1 &
-  game_pid=$!
-  local window=""
-  for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --name '^Quorvil 1\.0032' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { echo "no game window" >&2; exit 1; }
-  # No window manager maximises it here: the window is made as large as the
-  # screen by hand.
-  xdotool windowmove "$window" 0 0 windowsize "$window" "$width" "$height"
-  sleep 1
-  xdotool windowfocus --sync "$window"
-
-  local start end
-  start=$(date +%s%N)
-  xdotool key space
-  sleep "$seconds"
-  end=$(date +%s%N)
-  kill -TERM "$game_pid"
-  wait "$game_pid" || { echo "the game ended with status $?" >&2; exit 1; }
-  game_pid=""
-  kill "$xvfb_pid"
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
-
-  awk -v start="$start" -v end="$end" -v size="${width}x${height}" '
-    $1 >= start && $1 < end { frames++ }
-    END { s = (end - start) / 1e9; printf "%s: %d frames in %.2f s = %.1f frames (ticks) per second\n", size, frames, s, frames / s }
-  ' "$work/swaps"
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/game.log" ] && sed 's/^/game: /' "$work/game.log" >&2
+  exit 1
 }
 
-measure 870 640
-measure 1920 1080
+# --- The break as quorvil-sim plays it ------------------------------------------
+{
+  echo "seed $seed"
+  echo start
+  for _ in $(seq $pull_keys); do echo "key 40"; done
+  echo dump
+  echo "key 32"
+  for _ in $(seq $longest_break); do echo step; echo dump; done
+} >"$work/break.sim"
+"$sim" <"$work/break.sim" >"$work/break.dump" || fail "quorvil-sim failed on the break"
+grep -m1 '^aim ' "$work/break.dump" | grep -q ' pull=108.300003$' ||
+  fail "quorvil-sim: the keys do not raise the pull to its top: $(grep -m1 '^aim ' "$work/break.dump")"
+# The first dump is before Space; dump k the state after step k.
+ticks=$(awk '/^game / { if (k > 0 && $3 == "ballsMoving=0") { print k; exit } k++ }' "$work/break.dump")
+[ -n "$ticks" ] || fail "quorvil-sim: the balls do not rest within $longest_break ticks"
+[ "$ticks" -gt 1 ] || fail "quorvil-sim: the break moves no ball"
+# A break that rests for one tick and rolls on would end one frame early in
+# the simulation and later in a game that skips that frame.
+awk -v n="$ticks" '/^game / { if (k > n && $3 == "ballsMoving=1") exit 1; k++ }' "$work/break.dump" ||
+  fail "quorvil-sim: the break with seed $seed rests after $ticks ticks and rolls on"
+# Where the cue ball rests: the game's frame with the cue must show it there.
+rest=$(awk -v n="$ticks" '/^game / { k++ } k == n + 1 && /^ball 0 / { print }' "$work/break.dump")
+[[ "$rest" == *" pocketed=0 "* ]] || fail "quorvil-sim: the break with seed $seed pockets the cue ball"
+rest=$(sed 's/.* pos=\([^ ]*\) .*/\1/' <<<"$rest")
+
+echo "machine: $(nproc) cores, $(grep -m1 '^model name' /proc/cpuinfo | sed 's/^[^:]*: *//')"
+echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "the break (seed $seed, pull 108.3): $ticks ticks until the cue is drawn again"
+
+log=$work/swaps
+swap_count() { if [ -f "$log" ]; then wc -l <"$log"; else echo 0; fi; }
+alive() { kill -0 "$game_pid" 2>/dev/null || fail "$1: the game ended"; }
+
+# Waits until the game has swapped no buffer for a second, its first frame
+# drawn: the frames that keys and the window manager asked for are done.
+wait_idle() {
+  local last=-1 count quiet=0
+  for _ in $(seq 600); do
+    alive "$1"
+    count=$(swap_count)
+    if [ "$count" -gt 0 ] && [ "$count" -eq "$last" ]; then
+      quiet=$((quiet + 1))
+      [ "$quiet" -ge 10 ] && return 0
+    else
+      quiet=0
+    fi
+    last=$count
+    sleep 0.1
+  done
+  fail "$1: the game did not stop drawing within a minute"
+}
+
+# The first frame after Space that drew the cue, after one that did not (a
+# frame begun before Space may still show it): "frames nanoseconds x,y
+# cue_back" with where it drew the cue, or nothing yet.
+cue_frame() {
+  awk -v space="$1" '
+    $1 > space { frames++; if ($2 == 0) rolled = 1; else if (rolled) { print frames, $1 - space, $3 "," $4, $5; exit } }
+  ' "$log"
+}
+
+measure() {
+  local size=$1 width=${1%x*} height=${1#*x} window="" result="" space load
+  rm -f "$log" "$work/display" "$work/game.log"
+  load=$(cut -d' ' -f1 /proc/loadavg)
+
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "$size: Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$work/display")"
+  # openbox runs its startup command once it manages the screen.
+  rm -f "$work/wm_ready"
+  openbox --startup "touch $work/wm_ready" >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do [ -e "$work/wm_ready" ] && break; sleep 0.1; done
+  [ -e "$work/wm_ready" ] || fail "$size: openbox did not start"
+
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  env LD_PRELOAD="$clock $counter" QUORVIL_FIXED_CLOCK="$seed" QUORVIL_SWAP_LOG="$log" \
+    LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy "$game" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  for _ in $(seq 600); do
+    window=$(xdotool search --onlyvisible --name '^Quorvil' 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    alive "$size, before its window showed"
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "$size: no game window within a minute"
+  wait_idle "$size, at start"
+  xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  xdotool key --window "$window" --delay 20 --repeat "$pull_keys" Down
+  wait_idle "$size, after the pull keys"
+  local WIDTH HEIGHT X Y SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+
+  space=$(date +%s%N)
+  xdotool key --window "$window" space
+  # The times come from the log; polling seldom leaves the game the CPU.
+  for _ in $(seq $((longest_wait * 2))); do
+    result=$(cue_frame "$space")
+    [ -n "$result" ] && break
+    alive "$size, during the break"
+    sleep 0.5
+  done
+  [ -n "$result" ] || fail "$size: no frame with the cue within $longest_wait s of Space"
+  stop_all
+
+  local frames ns place back
+  read -r frames ns place back <<<"$result"
+  # The cue stands back by the pull and the tip's gap of 36.5.
+  [ "$place" = "$rest" ] && awk -v back="$back" 'BEGIN { exit !(back > 144.7999 && back < 144.8001) }' ||
+    fail "$size: the game drew the cue at the cue ball $place, $back back; quorvil-sim rests the cue ball at $rest with the pull 108.3 (144.8 back): the game's break is not quorvil-sim's"
+  awk -v size="$size" -v client="${WIDTH}x${HEIGHT}" -v n="$ticks" -v frames="$frames" -v ns="$ns" -v load="$load" '
+    BEGIN {
+      s = ns / 1e9
+      printf "%s: client %s, %d ticks in %.3f s = %.1f ticks/s, %d frames = %.1f frames/s (load %s)\n",
+             size, client, n, s, n / s, frames, frames / s, load
+    }'
+}
+
+for size in "${sizes[@]}"; do measure "$size"; done
