@@ -7,6 +7,7 @@
 game_preload() {
   local game=$1 list="" asan path driver
   shift
+  list=$(ldd "$game" | awk '/libtsan/ {print $3}')
   asan=$(ldd "$game" | awk '/libasan/ {print $3}')
   if [ -n "$asan" ]; then
     list=$asan
