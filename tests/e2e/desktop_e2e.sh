@@ -41,9 +41,11 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$fd_file" ] && break; sleep 0.1; done
 [ -s "$fd_file" ] || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$fd_file")"
-openbox >"$work/openbox.log" 2>&1 &
+# openbox runs its startup command once it manages the screen.
+openbox --startup "touch $work/wm_ready" >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 100); do xdotool search --maxdepth 1 --name '^Openbox' >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -e "$work/wm_ready" ] && break; sleep 0.1; done
+[ -e "$work/wm_ready" ] || fail "openbox did not start"
 
 source "$(dirname "$(realpath "$0")")/game_preload.sh"
 preload=$(game_preload "$game")
