@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # The game's real speed over a break at full strength, measured by its own
 # progress. The game runs maximised under openbox on a virtual X display
-# (Xvfb) with Mesa's software renderer, once per screen size, its clock fixed
-# so that its break is the one quorvil-sim plays from the same seed and keys.
-# quorvil-sim counts the ticks N from Space to the frame that judges the shot
-# and draws the cue again; a preloaded watcher (swap_counter) logs the time
-# of every buffer swap and whether, and where, that frame drew the cue. The
-# balls at rest, the game may go on drawing, so the end of the break is the
-# first frame after Space that draws the cue, T seconds after Space: the game
-# ran N / T ticks per second (100 is its nominal speed) and drew the swaps of
-# those T seconds / T frames per second. The cue must stand where
-# quorvil-sim leaves the cue ball, or the game played another break.
+# (Xvfb) with Mesa's software renderer, once per run and screen size, its
+# clock fixed so that its break is the one quorvil-sim plays from the same
+# seed and keys. quorvil-sim counts the ticks N from Space to the frame that
+# judges the shot and draws the cue again; a preloaded watcher
+# (swap_counter) logs the time of every buffer swap and whether, and where,
+# that frame drew the cue. The first frame after Space comes after the first
+# tick, without the cue; the first frame that draws the cue again comes
+# after tick N. Both are drawn as soon as the frame before them is done, so
+# the N - 1 ticks between them took their time T, give or take part of a
+# frame: the game ran (N - 1) / T ticks per second (100 is its nominal
+# speed) and drew the swaps between them, over T, frames per second. The cue
+# must stand where quorvil-sim leaves the cue ball, or the game played
+# another break. Each size runs RUNS times (3 unless set); the last line of
+# a size gives the medians.
 #   measure_tick_rate.sh BUILD_DIR [WIDTHxHEIGHT...]
 # BUILD_DIR is configured with tests, benchmarks and tools and holds the
 # targets quorvil, quorvil-sim, quorvil_fixed_clock and quorvil_swap_counter.
@@ -118,12 +122,16 @@ wait_idle() {
   fail "$1: the game did not stop drawing within a minute"
 }
 
-# The first frame after Space that drew the cue, after one that did not (a
-# frame begun before Space may still show it): "frames nanoseconds x,y
-# cue_back" with where it drew the cue, or nothing yet.
+# From the first frame after Space without the cue to the first that draws
+# it again: "frames nanoseconds x,y cue_back", the frames after the first
+# one, the time between the two and where the cue was drawn; or nothing yet.
 cue_frame() {
   awk -v space="$1" '
-    $1 > space { frames++; if ($2 == 0) rolled = 1; else if (rolled) { print frames, $1 - space, $3 "," $4, $5; exit } }
+    $1 > space {
+      if (!rolled) { if ($2 == 0) { rolled = 1; start = $1 } ; next }
+      frames++
+      if ($2 == 1) { print frames, $1 - start, $3 "," $4, $5; exit }
+    }
   ' "$log"
 }
 
@@ -181,12 +189,24 @@ measure() {
   # The cue stands back by the pull and the tip's gap of 36.5.
   [ "$place" = "$rest" ] && awk -v back="$back" 'BEGIN { exit !(back > 144.7999 && back < 144.8001) }' ||
     fail "$size: the game drew the cue at the cue ball $place, $back back; quorvil-sim rests the cue ball at $rest with the pull 108.3 (144.8 back): the game's break is not quorvil-sim's"
-  awk -v size="$size" -v client="${WIDTH}x${HEIGHT}" -v n="$ticks" -v frames="$frames" -v ns="$ns" -v load="$load" '
+  awk -v size="$size" -v client="${WIDTH}x${HEIGHT}" -v n="$((ticks - 1))" -v frames="$frames" -v ns="$ns" \
+      -v load="$load" '
     BEGIN {
       s = ns / 1e9
       printf "%s: client %s, %d ticks in %.3f s = %.1f ticks/s, %d frames = %.1f frames/s (load %s)\n",
              size, client, n, s, n / s, frames, frames / s, load
-    }'
+    }' | tee -a "$work/runs"
 }
 
-for size in "${sizes[@]}"; do measure "$size"; done
+# The median of column COLUMN of the lines of this size's runs.
+median() {
+  awk -v c="$1" '{ print $c }' "$work/runs" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+runs=${RUNS:-3}
+[[ "$runs" =~ ^[1-9][0-9]*$ ]] || { echo "RUNS is not a count: $runs" >&2; exit 2; }
+for size in "${sizes[@]}"; do
+  : >"$work/runs"
+  for _ in $(seq "$runs"); do measure "$size"; done
+  echo "$size median of $runs: $(median 10) ticks/s, $(median 15) frames/s"
+done
