@@ -1,8 +1,9 @@
 // The main window and its OpenGL context through SDL: double-buffered RGBA
 // with 24 colour bits and a depth buffer, current on the thread that opens
-// it until another thread takes it over (see ReleaseCurrent), presenting without waiting for vertical sync. Created hidden at its
-// restored bounds with the game's icon; Show() shows it maximised. Restored
-// from maximised, its outer bounds, frame included, are the restored bounds.
+// it until another thread takes it over (see ReleaseCurrent), presenting
+// without waiting for vertical sync. Created hidden at its restored bounds
+// with the game's icon; Show() shows it maximised. Restored from maximised,
+// its outer bounds, frame included, are the restored bounds.
 #pragma once
 
 #include <memory>

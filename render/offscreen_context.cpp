@@ -29,7 +29,7 @@ OffscreenContext::OffscreenContext(int width, int height)
       context_(OSMesaCreateContextExt(OSMESA_RGBA, 24, 0, 0, nullptr)) {
   auto* context = static_cast<OSMesaContext>(context_);
   if (context == nullptr) throw std::runtime_error("Mesa cannot create an offscreen GL context");
-  if (!OSMesaMakeCurrent(context, buffer_.data(), GL_UNSIGNED_BYTE, width_, height_)) {
+  if (!MakeCurrent()) {
     OSMesaDestroyContext(context);
     throw std::runtime_error("Mesa cannot draw into a " + std::to_string(width_) + " x " +
                              std::to_string(height_) + " picture");
@@ -37,21 +37,21 @@ OffscreenContext::OffscreenContext(int width, int height)
   // The GL calls reach Mesa only when the program links libOSMesa ahead of
   // any other GL library; otherwise they would draw nothing, silently.
   if (glGetString(GL_RENDERER) == nullptr) {
-    OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0);
+    Release();
     OSMesaDestroyContext(context);
     throw std::runtime_error("GL calls do not reach Mesa's offscreen renderer");
   }
   SetUpFixedGlState();
 }
 
-void OffscreenContext::MakeCurrent() {
-  OSMesaMakeCurrent(static_cast<OSMesaContext>(context_), buffer_.data(), GL_UNSIGNED_BYTE, width_, height_);
+bool OffscreenContext::MakeCurrent() {
+  return OSMesaMakeCurrent(static_cast<OSMesaContext>(context_), buffer_.data(), GL_UNSIGNED_BYTE, width_, height_);
 }
 
 void OffscreenContext::Release() { OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0); }
 
 OffscreenContext::~OffscreenContext() {
-  OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0);
+  Release();
   OSMesaDestroyContext(static_cast<OSMesaContext>(context_));
 }
 

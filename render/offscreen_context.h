@@ -24,9 +24,10 @@ class OffscreenContext {
   int width() const { return width_; }
   int height() const { return height_; }
 
-  // Makes the context current on the calling thread, or releases it there,
-  // for drawing on another thread than the one that made it.
-  void MakeCurrent();
+  // Makes the context current on the calling thread (false when Mesa
+  // cannot), or releases it there, for drawing on another thread than the
+  // one that made it.
+  bool MakeCurrent();
   static void Release();
 
   // Waits for the drawing to finish and returns the picture as RGBA bytes,
