@@ -4,14 +4,14 @@
 // sans face, Liberation Sans. Needs no SDL video or window.
 #pragma once
 
+#include <SDL_ttf.h>
+
 #include <map>
 #include <string>
 #include <tuple>
 #include <utility>
 
 #include "render/text_rasterizer.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace quorvil {
 

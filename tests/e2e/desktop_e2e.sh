@@ -15,7 +15,7 @@ starts=${4:-20}
 mkdir -p "$work"
 rm -f "$work"/*.png
 
-for tool in Xvfb openbox xdotool import convert; do
+for tool in Xvfb openbox xdotool import convert fc-list; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh test installs it)"; exit 1; }
 done
 
@@ -188,8 +188,17 @@ echo "ok: a window destroyed from outside ends the game with status 0"
 fonts="$work/fonts"
 rm -rf "$fonts"
 mkdir -p "$fonts/faces"
-cp /usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf \
-   /usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf "$fonts/faces/"
+# The faces' files as fontconfig finds them, wherever the package put them.
+face_file() {
+  local file
+  file=$(fc-list -f '%{file}\n' "$1:style=Regular" | sort | head -n1)
+  [ -n "$file" ] || fail "no font '$1' found: install fonts-liberation2"
+  echo "$file"
+}
+serif=$(face_file 'Liberation Serif')
+sans=$(face_file 'Liberation Sans')
+cp "$serif" "$fonts/faces/LiberationSerif-Regular.ttf"
+cp "$sans" "$fonts/faces/LiberationSans-Regular.ttf"
 cat >"$fonts/fonts.conf" <<EOF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">

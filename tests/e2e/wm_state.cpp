@@ -1,6 +1,8 @@
 // What the end-to-end runs ask of the window manager that xdotool cannot:
 //   wm_state restore WINDOW    takes the window out of its maximised state
 //   wm_state maximise WINDOW   maximises it again
+//   wm_state close WINDOW      asks the window manager to close it, as the
+//                              frame's close button does
 //   wm_state frame WINDOW      prints the outer bounds, frame included, as
 //                              "X Y WIDTH HEIGHT"
 //   wm_state client WINDOW     prints the client area's bounds on the screen
@@ -32,6 +34,21 @@ void SetMaximised(Display* display, Window window, bool maximised) {
   event.xclient.data.l[1] = long(Intern(display, "_NET_WM_STATE_MAXIMIZED_VERT"));
   event.xclient.data.l[2] = long(Intern(display, "_NET_WM_STATE_MAXIMIZED_HORZ"));
   event.xclient.data.l[3] = 1;  // a normal application asks
+  XSendEvent(display, DefaultRootWindow(display), False,
+             SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  XSync(display, False);
+}
+
+// The window manager then sends the window WM_DELETE_WINDOW, as when the
+// player clicks the frame's close button.
+void AskToClose(Display* display, Window window) {
+  XEvent event = {};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = Intern(display, "_NET_CLOSE_WINDOW");
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = CurrentTime;
+  event.xclient.data.l[1] = 1;  // a normal application asks
   XSendEvent(display, DefaultRootWindow(display), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &event);
   XSync(display, False);
@@ -132,7 +149,7 @@ int main(int argc, char** argv) {
     return status;
   }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: wm_state restore|maximise|frame|client|icon WINDOW | resources TEXT | clients\n");
+    std::fprintf(stderr, "usage: wm_state restore|maximise|close|frame|client|icon WINDOW | resources TEXT | clients\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -148,6 +165,8 @@ int main(int argc, char** argv) {
   int status = 0;
   if (command == "restore" || command == "maximise") {
     SetMaximised(display, window, command == "maximise");
+  } else if (command == "close") {
+    AskToClose(display, window);
   } else if (command == "frame") {
     status = PrintFrame(display, window);
   } else if (command == "client") {

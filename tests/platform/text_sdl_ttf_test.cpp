@@ -112,7 +112,7 @@ TEST(TextSdlTtf, WithoutAnyFontStartsAndReportsEachUse) {
 TEST(TextSdlTtf, AFontFileRemovedWhileRunningFailsOnlyForSizesNotYetOpened) {
   // The game's own copy of the face, so that it can be taken away.
   testing::TempFolder fonts;
-  const std::string face = testing::LiberationFolders().at(0) + "/LiberationSans-Regular.ttf";
+  const std::string face = testing::FaceFiles("Liberation Sans:style=Regular", "fonts-liberation2").at(0);
   std::filesystem::copy_file(face, fonts / "LiberationSans-Regular.ttf");
   const testing::FontSet set({fonts.path()});
   TextSdlTtf text(set.ConfigFile());
