@@ -72,12 +72,9 @@ bool MainWindow::PaintIfMarked() {
   // A window nobody can see gets no frame, and so no state steps: the
   // request waits until the window is exposed again. One frame is drawn at
   // a time; what is asked for meanwhile waits for the next.
-  if (!repaintMarked_ || !visible_ || renderer_->Busy()) return false;
-  // Cleared first: a frame that fails is not tried again until something
-  // asks for one.
-  repaintMarked_ = false;
+  if (!repaintMarked_ || !visible_) return false;
   try {
-    return FormPaint();
+    return renderer_->TryStart(*game_, [this] { return FormPaint(); });
   } catch (const std::exception& error) {
     ShowPaintFailure(error.what());
   } catch (...) {
@@ -103,14 +100,16 @@ void MainWindow::ShowPaintFailure(const std::string& message) {
   messageBox_.ShowError(kErrorBoxCaption, message);
 }
 
-bool MainWindow::FormPaint() {
+std::optional<RepaintView> MainWindow::FormPaint() {
+  // Cleared first: a frame that fails is not tried again until something
+  // asks for one.
+  repaintMarked_ = false;
   const ClientSize size = surface_.DrawableSize();
   // A window shrunk to nothing gets no frame, as the window system would
   // ask for none.
-  if (size.width <= 0 || size.height <= 0) return false;
+  if (size.width <= 0 || size.height <= 0) return std::nullopt;
   FrameStateSteps(game_->state);
-  renderer_->Start(*game_, {size.width, size.height, helpVisible_, surface_.DesktopScale()});
-  return true;
+  return RepaintView{size.width, size.height, helpVisible_, surface_.DesktopScale()};
 }
 
 void MainWindow::FormDestroy() { renderer_.reset(); }

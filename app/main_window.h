@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -78,9 +79,10 @@ class MainWindow : public FormHost, public WindowEventHandler {
   void RequestRepaint() override;
 
  private:
-  // Runs the frame's state steps and starts the drawing; false when the
-  // client area has no pixels to draw.
-  bool FormPaint();
+  // Runs the frame's state steps and gives what the frame is drawn at;
+  // nothing when the client area has no pixels to draw. Runs only when the
+  // drawing thread is idle, just before the game is copied for it.
+  std::optional<RepaintView> FormPaint();
   void ShowPaintFailures();
   void ShowPaintFailure(const std::string& message);
   // Runs a handler; what escapes it goes to the error message box.

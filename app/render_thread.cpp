@@ -1,10 +1,10 @@
 #include "app/render_thread.h"
 
 #include <exception>
-#include <optional>
+#include <string>
 #include <utility>
 
-#include "render/gl_setup.h"
+#include "render/gl_errors.h"
 
 namespace quorvil {
 
@@ -37,22 +37,21 @@ RenderThread::~RenderThread() {
   thread_.join();
 }
 
-bool RenderThread::Busy() const {
-  std::lock_guard lock(mutex_);
-  return busy_;
-}
-
-void RenderThread::Start(const Game& game, const RepaintView& view) {
+bool RenderThread::TryStart(const Game& game, const std::function<std::optional<RepaintView>()>& prepare) {
   {
     std::lock_guard lock(mutex_);
+    if (busy_) return false;
     // The drawing thread waits while not busy: the copy is the game
     // thread's to write.
+    const std::optional<RepaintView> view = prepare();
+    if (!view) return false;
     *game_ = game;
     game_->state.requests = {};  // the frame has nothing to ask of the world
-    view_ = view;
+    view_ = *view;
     busy_ = true;
   }
   changed_.notify_all();
+  return true;
 }
 
 void RenderThread::WaitUntilIdle() {
@@ -66,18 +65,38 @@ std::vector<std::string> RenderThread::TakeFailures() {
 }
 
 void RenderThread::Run() {
-  surface_.MakeCurrent();
-  Report(FailuresOf([] { SetUpFixedGlState(); }), false);
-  {
-    // Both hold GL objects of this context: they go before it is let go.
-    RenderContext render;
-    Overlays overlays(text_);
-    while (NextFrame()) {
-      Report(DrawCopy(render, overlays), true);
-      frameFinished_();
-    }
+  Report(SetUp(), false);
+  while (NextFrame()) {
+    // A set-up that failed is tried again with each frame, so a context
+    // that comes good later still gets its pictures.
+    std::vector<std::string> failures;
+    if (!overlays_) failures = SetUp();
+    if (overlays_) failures = DrawCopy();
+    Report(std::move(failures), true);
+    frameFinished_();
   }
-  surface_.ReleaseCurrent();
+  // Both hold GL objects of this context: they go before it is let go.
+  overlays_.reset();
+  render_.reset();
+  if (current_) surface_.ReleaseCurrent();
+}
+
+std::vector<std::string> RenderThread::SetUp() {
+  std::vector<std::string> failures = FailuresOf([this] {
+    if (!current_) {
+      surface_.MakeCurrent();
+      current_ = true;
+    }
+    SetUpFixedGlState();
+    limit_ = CurrentDrawLimit();
+    render_.emplace();
+    overlays_.emplace(text_);
+  });
+  if (!failures.empty()) {
+    overlays_.reset();
+    render_.reset();
+  }
+  return failures;
 }
 
 bool RenderThread::NextFrame() {
@@ -96,15 +115,23 @@ void RenderThread::Report(std::vector<std::string> failures, bool frameDone) {
   changed_.notify_all();
 }
 
-std::vector<std::string> RenderThread::DrawCopy(RenderContext& render, Overlays& overlays) {
+std::vector<std::string> RenderThread::DrawCopy() {
+  // No GL call at all for a window larger than the driver can draw: its
+  // buffers would fail, and a software driver crashes on them. The game
+  // goes on and draws again once the window is back within the limit.
+  if (view_.width > limit_.width || view_.height > limit_.height) {
+    return {"the window is larger than OpenGL can draw (" + std::to_string(limit_.width) + " x " +
+            std::to_string(limit_.height) + " pixels at most)"};
+  }
   std::optional<std::string> textFailure;
   std::vector<std::string> failures = FailuresOf([&] {
-    textFailure = DrawPicture(*game_, view_, render, overlays);
+    textFailure = DrawPicture(*game_, view_, *render_, *overlays_);
     surface_.Present();
   });
   // The overlays still drew their backgrounds: the frame stands, and why
   // their text is missing is told.
   if (textFailure) failures.push_back(*textFailure);
+  for (std::string& error : TakeGlErrors()) failures.push_back(std::move(error));
   return failures;
 }
 

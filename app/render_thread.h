@@ -2,21 +2,25 @@
 // presents one frame at a time from its own copy of what the frame shows,
 // so the game's thread keeps its 10 ms ticks however long a frame takes.
 // The game's thread starts a frame only while none is in flight; requests
-// that come meanwhile fold into the next one. What the drawing meets (text
-// that cannot be set, a failing GL call) is handed back as messages for the
-// game's thread to show.
+// that come meanwhile fold into the next one. What the drawing meets (a
+// context that cannot be made current, a set-up that fails, text that
+// cannot be set, GL's own errors, anything thrown) is handed back as
+// messages for the game's thread to show; the drawing thread itself never
+// ends the game.
 #pragma once
 
 #include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "model/game.h"
 #include "platform/window_surface.h"
+#include "render/gl_setup.h"
 #include "render/repaint.h"
 #include "render/text_rasterizer.h"
 
@@ -25,7 +29,8 @@ namespace quorvil {
 class RenderThread {
  public:
   // Takes the surface's GL context over: no other thread may have it
-  // current. The thread makes it current and sets up the fixed GL state.
+  // current. The thread makes it current and sets up the fixed GL state and
+  // what the frames keep; when that fails, it tries again at each frame.
   // frameFinished is called on the drawing thread after every frame, to
   // wake the game's thread for the next one.
   RenderThread(WindowSurface& surface, TextRasterizer& text, std::function<void()> frameFinished);
@@ -35,12 +40,11 @@ class RenderThread {
   RenderThread(const RenderThread&) = delete;
   RenderThread& operator=(const RenderThread&) = delete;
 
-  // Whether a frame is being drawn. Only the game's thread starts frames,
-  // so once false it stays false until that thread starts one.
-  bool Busy() const;
-
-  // Copies the game and starts drawing it. Only when not Busy().
-  void Start(const Game& game, const RepaintView& view);
+  // Starts a frame unless one is in flight, in one step: prepare runs first,
+  // on the calling thread while the drawing thread waits, and gives what the
+  // frame is drawn at, or nothing when there is nothing to draw; then the
+  // game is copied and drawn. True when a frame was started.
+  bool TryStart(const Game& game, const std::function<std::optional<RepaintView>()>& prepare);
 
   // Returns once no frame is in flight.
   void WaitUntilIdle();
@@ -55,8 +59,11 @@ class RenderThread {
   // Hands what was met to the game's thread, and with the frame's end, the
   // copy back too.
   void Report(std::vector<std::string> failures, bool frameDone);
+  // Makes the context current once and sets up the fixed GL state and what
+  // the frames keep; what failed, if anything, and then nothing is kept.
+  std::vector<std::string> SetUp();
   // Draws and presents the copy; why something is missing from it, if so.
-  std::vector<std::string> DrawCopy(RenderContext& render, Overlays& overlays);
+  std::vector<std::string> DrawCopy();
 
   WindowSurface& surface_;
   TextRasterizer& text_;
@@ -72,6 +79,13 @@ class RenderThread {
   // pictures' texture objects are found again frame after frame.
   std::unique_ptr<Game> game_ = std::make_unique<Game>();
   RepaintView view_;
+
+  // The drawing thread's own: whether it has the context current, and the
+  // GL objects the frames keep, there once the set-up went through.
+  bool current_ = false;
+  DrawLimit limit_;
+  std::optional<RenderContext> render_;
+  std::optional<Overlays> overlays_;
 
   std::thread thread_;  // last: it starts once everything it uses exists
 };

@@ -10,6 +10,11 @@ namespace quorvil {
 
 namespace {
 
+// While the window is hidden, the server is asked again this often (in
+// ticks) whether it can be seen: a window manager may show a window again
+// with no event that says so to the game.
+constexpr int kHiddenRecheckTicks = 25;
+
 class Dispatcher {
  public:
   Dispatcher(SdlGlWindow& window, WindowEventHandler& form) : window_(window), form_(form) {}
@@ -18,16 +23,27 @@ class Dispatcher {
   bool Dispatch(const SDL_Event& sdlEvent) {
     std::optional<WindowEvent> event = window_.Watch(sdlEvent);
     if (!event) event = TranslateEvent(sdlEvent);
-    if (!event) return true;
-    if (std::holds_alternative<CloseRequested>(*event)) return false;
-    // The GL driver learns the drawable's new size only when a frame is
-    // presented, so the first frame after a change of size or state may be
-    // drawn into a buffer of the old size. One more frame, after it, is
-    // drawn at the size the window has.
-    if (std::holds_alternative<WindowExposed>(*event)) settleFrame_ = true;
-    if (std::holds_alternative<WindowHidden>(*event)) settleFrame_ = false;
-    form_.Handle(*event);
+    if (event && std::holds_alternative<CloseRequested>(*event)) return false;
+    if (event && (std::holds_alternative<WindowExposed>(*event) || std::holds_alternative<WindowHidden>(*event))) {
+      // What the event says is checked with the server: a window manager
+      // sends size changes to windows it has unmapped, and a restore may
+      // come before the window is shown again.
+      FollowServer(std::holds_alternative<WindowExposed>(*event));
+      return true;
+    }
+    if (event) form_.Handle(*event);
+    // Input, a move, a change of the screen: a hidden window may be shown
+    // again by now.
+    if (hidden_ && (event || sdlEvent.type == SDL_WINDOWEVENT || sdlEvent.type == SDL_DISPLAYEVENT ||
+                    sdlEvent.type == SDL_SYSWMEVENT)) {
+      FollowServer(false);
+    }
     return true;
+  }
+
+  void Tick() {
+    form_.Handle(TimerTicked{});
+    if (hidden_ && ++ticksHidden_ % kHiddenRecheckTicks == 0) FollowServer(false);
   }
 
   void Paint() {
@@ -40,8 +56,29 @@ class Dispatcher {
   }
 
  private:
+  // Tells the form whether the window can be seen, as the server says now;
+  // an expose is passed on while it can. The GL driver learns the
+  // drawable's new size only when a frame is presented, so the first frame
+  // after a change of size or state may be drawn into a buffer of the old
+  // size: one more frame, after it, is drawn at the size the window has.
+  void FollowServer(bool exposed) {
+    const bool viewable = window_.Viewable();
+    if (viewable && (exposed || hidden_)) {
+      hidden_ = false;
+      settleFrame_ = true;
+      form_.Handle(WindowExposed{});
+    } else if (!viewable && !hidden_) {
+      hidden_ = true;
+      ticksHidden_ = 0;
+      settleFrame_ = false;
+      form_.Handle(WindowHidden{});
+    }
+  }
+
   SdlGlWindow& window_;
   WindowEventHandler& form_;
+  bool hidden_ = false;
+  int ticksHidden_ = 0;
   bool settleFrame_ = false;
 };
 
@@ -75,7 +112,7 @@ void RunEventLoop(SdlGlWindow& window, WindowEventHandler& form, int tickPeriodM
       }
     }
     if (StopRequested()) return;
-    if (timer.TakeDue()) form.Handle(TimerTicked{});
+    if (timer.TakeDue()) dispatcher.Tick();
     dispatcher.Paint();
   }
 }

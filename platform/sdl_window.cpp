@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "platform/x11_desktop.h"
 
@@ -107,6 +109,9 @@ std::optional<WindowEvent> SdlGlWindow::Watch(const SDL_Event& event) {
   if (event.type == SDL_SYSWMEVENT && event.syswm.msg != nullptr) {
     std::optional<WindowEvent> translated = TranslateX11Event(*event.syswm.msg, window_);
     if (translated && std::holds_alternative<CloseRequested>(*translated)) destroyed_ = true;
+    // X's visibility events are the only ones that say wholly covered.
+    if (translated && std::holds_alternative<WindowHidden>(*translated)) obscured_ = true;
+    if (translated && std::holds_alternative<WindowExposed>(*translated)) obscured_ = false;
     return translated;
   }
   if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(window_)) {
@@ -156,13 +161,28 @@ void SdlGlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window
 
 double SdlGlWindow::DesktopScale() const { return scale_; }
 
+bool SdlGlWindow::Viewable() const {
+  if (obscured_) return false;
+  if (const std::optional<bool> viewable = X11WindowViewable(window_)) return *viewable;
+  return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 ClientSize SdlGlWindow::DrawableSize() const {
+  // On X the size the server gives the window now: SDL keeps a size it asked
+  // for as the window's own even when the window manager did not grant it.
+  if (const std::optional<ClientBounds> client = X11ClientBounds(window_)) {
+    return {client->width, client->height};
+  }
   ClientSize size;
   SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
   return size;
 }
 
-void SdlGlWindow::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+void SdlGlWindow::MakeCurrent() {
+  if (SDL_GL_MakeCurrent(window_, context_) != 0) {
+    throw std::runtime_error(std::string("MakeCurrent failed: ") + SDL_GetError());
+  }
+}
 
 void SdlGlWindow::ReleaseCurrent() { SDL_GL_MakeCurrent(window_, nullptr); }
 

@@ -52,6 +52,10 @@ class SdlGlWindow : public WindowSurface {
   // covered or uncovered). The window's event for the SDL event, if any.
   std::optional<WindowEvent> Watch(const SDL_Event& event);
 
+  // Whether the window can be seen, as the server says now: mapped, not
+  // minimised and not wholly covered.
+  bool Viewable() const;
+
   // Whether another client destroyed the window. SDL then must not be let
   // to tear it down: it would wait forever for the gone window to unmap.
   bool DestroyedByAnotherClient() const { return destroyed_; }
@@ -75,6 +79,7 @@ class SdlGlWindow : public WindowSurface {
   bool maximised_ = false;
   bool restorePending_ = false;
   bool destroyed_ = false;
+  bool obscured_ = false;  // wholly covered, as the last visibility event said
 };
 
 }  // namespace quorvil

@@ -17,7 +17,8 @@ class WindowSurface {
   virtual void SetTitle(const std::string& title) = 0;
   // The client area in GL pixels; either side may be 0.
   virtual ClientSize DrawableSize() const = 0;
-  // Makes the GL context current on the calling thread, or lets the calling
+  // Makes the GL context current on the calling thread (throws
+  // std::runtime_error, saying why, when it cannot), or lets the calling
   // thread go of it so that another can make it current.
   virtual void MakeCurrent() = 0;
   virtual void ReleaseCurrent() = 0;

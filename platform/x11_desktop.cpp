@@ -6,6 +6,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xresource.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -39,9 +42,25 @@ int ReportProtocolError(Display* display, XErrorEvent* error) {
   return 0;
 }
 
+// The server is gone: nothing can be drawn or shown any more, and Xlib ends
+// the process if this returns. The drawing thread may be inside the GL
+// driver right now, so the process ends here, all threads at once, without
+// the exit handlers and destructors that would tear the driver down under
+// it.
+int EndOnLostServer(Display*) {
+  static const char kLost[] = "quorvil: the connection to the X server was lost\n";
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kLost, sizeof kLost - 1);
+  _exit(1);
+}
+
 }  // namespace
 
 void InitX11Threads() { XInitThreads(); }
+
+void InstallX11ErrorHandlers() {
+  XSetErrorHandler(ReportProtocolError);
+  XSetIOErrorHandler(EndOnLostServer);
+}
 
 void WatchX11Window(SDL_Window* window) {
   const auto handles = X11Handles(window);
@@ -107,6 +126,30 @@ std::optional<ClientBounds> X11ClientBounds(SDL_Window* window) {
     return std::nullopt;
   }
   return ClientBounds{x, y, attributes.width, attributes.height};
+}
+
+std::optional<bool> X11WindowViewable(SDL_Window* window) {
+  const auto handles = X11Handles(window);
+  if (!handles) return std::nullopt;
+  auto [display, xwindow] = *handles;
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(display, xwindow, &attributes) == 0) return false;
+  if (attributes.map_state != IsViewable) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+  const Atom hidden = XInternAtom(display, "_NET_WM_STATE_HIDDEN", False);
+  bool minimised = false;
+  if (XGetWindowProperty(display, xwindow, state, 0, 64, False, XA_ATOM, &type, &format, &count, &after,
+                         &data) == Success &&
+      data != nullptr && format == 32) {
+    const Atom* atoms = reinterpret_cast<const Atom*>(data);
+    minimised = std::find(atoms, atoms + count, hidden) != atoms + count;
+  }
+  if (data != nullptr) XFree(data);
+  return !minimised;
 }
 
 std::optional<double> X11DesktopDpi(SDL_Window* window) {

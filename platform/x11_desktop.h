@@ -19,12 +19,21 @@ namespace quorvil {
 // starts.
 void InitX11Threads();
 
-// Replaces Xlib's default error handler, which ends the process: a protocol
-// error (a request about a window the window manager or another client has
-// just unmapped or destroyed) is reported once per kind on stderr and the
-// game goes on. Also asks the server for the window's visibility changes and
-// has SDL pass X's own events on. Call once the window and its GL context
-// exist: the GL library may set a handler of its own while it starts.
+// Replaces Xlib's default handlers, which end the process with Xlib's own
+// words. A protocol error (a request about a window the window manager or
+// another client has just unmapped or destroyed, or a GL context the server
+// cannot make) is reported once per kind on stderr and the game goes on, so
+// a failing context reaches the game's own message box. A lost connection
+// to the server ends the game at once with one line of its own on stderr
+// and status 1, without pulling anything from under the drawing thread.
+// Call before SDL starts, so that SDL's and the GL library's handlers hand
+// on to these.
+void InstallX11ErrorHandlers();
+
+// Sets the protocol error handler again (the GL library may set one of its
+// own while it starts), asks the server for the window's visibility changes
+// and has SDL pass X's own events on. Call once the window and its GL
+// context exist.
 void WatchX11Window(SDL_Window* window);
 
 // The window's event for an X event SDL passed on: the window destroyed by
@@ -44,6 +53,12 @@ struct ClientBounds {
   int x = 0, y = 0, width = 0, height = 0;
 };
 std::optional<ClientBounds> X11ClientBounds(SDL_Window* window);
+
+// Whether the server shows the window now: mapped and viewable, and not
+// minimised (_NET_WM_STATE_HIDDEN, for window managers that keep a
+// minimised window mapped). Wholly covered is told apart by visibility
+// events. Nothing where SDL does not run on X11.
+std::optional<bool> X11WindowViewable(SDL_Window* window);
 
 // The desktop's dots per inch as X's resource database gives them
 // ("Xft.dpi", set by the desktop's scaling), or nothing when it has none.

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace quorvil {
@@ -38,6 +39,14 @@ void SetUpFixedGlState() {
   glDisable(GL_BLEND);
   glShadeModel(GL_SMOOTH);
   glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+}
+
+DrawLimit CurrentDrawLimit() {
+  GLint viewport[2] = {0, 0};
+  GLint texture = 0;
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+  return {std::min(viewport[0], texture), std::min(viewport[1], texture)};
 }
 
 }  // namespace quorvil

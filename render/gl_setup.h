@@ -7,4 +7,14 @@ namespace quorvil {
 
 void SetUpFixedGlState();
 
+// The largest picture the current context's driver can draw into: its
+// largest viewport and, since software drivers keep the window's buffers as
+// textures, its largest texture. A window beyond it gets no frame, as the
+// driver would fail or crash on its buffers.
+struct DrawLimit {
+  int width = 0;
+  int height = 0;
+};
+DrawLimit CurrentDrawLimit();
+
 }  // namespace quorvil

@@ -18,7 +18,7 @@ test=(
   "${play[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev
   libosmesa6-dev libpng-dev
-  xvfb xfonts-base xdotool imagemagick openbox fonts-dejavu-core
+  xvfb xfonts-base xdotool x11-xserver-utils imagemagick openbox fonts-dejavu-core
   lintian appstream desktop-file-utils dpkg-dev file
 )
 

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,18 +31,31 @@ constexpr int kHeight = 640;
 
 // The window's context is Mesa's, made current on the drawing thread; every
 // Present is counted, and the picture can be read back. Presents can be
-// held, to keep a frame in flight while the game's thread goes on.
+// held, to keep a frame in flight while the game's thread goes on. It fails
+// as a desktop's window may: a context that cannot be made current the
+// first few times, a present that throws, a frame that leaves a GL error.
 struct OffscreenSurface : WindowSurface {
   OffscreenContext context{kWidth, kHeight};
   ClientSize size{kWidth, kHeight};
   std::string title;
   std::atomic<int> presents = 0;
+  std::atomic<int> failingMakeCurrents = 0;
+  std::atomic<bool> presentThrows = false;
+  std::atomic<bool> leavesGlError = false;
 
   void SetTitle(const std::string& t) override { title = t; }
   ClientSize DrawableSize() const override { return size; }
-  void MakeCurrent() override { context.MakeCurrent(); }
+  void MakeCurrent() override {
+    if (failingMakeCurrents > 0) {
+      --failingMakeCurrents;
+      throw std::runtime_error("MakeCurrent failed: BadMatch");
+    }
+    if (!context.MakeCurrent()) throw std::runtime_error("Mesa cannot make the picture current");
+  }
   void ReleaseCurrent() override { OffscreenContext::Release(); }
   void Present() override {
+    if (leavesGlError) glEnable(GLenum(0x7FFF));  // no such switch: GL_INVALID_ENUM
+    if (presentThrows) throw std::runtime_error("the window is gone");
     glFinish();
     std::unique_lock lock(mutex);
     held.wait(lock, [this] { return !holding; });
@@ -90,8 +104,9 @@ struct Window {
   BlankText text;
   std::unique_ptr<MainWindow> form;
 
-  explicit Window(std::set<std::string> hiddenAtStart = {}) {
+  explicit Window(std::set<std::string> hiddenAtStart = {}, int failingMakeCurrents = 0) {
     resources.hidden = std::move(hiddenAtStart);
+    surface.failingMakeCurrents = failingMakeCurrents;
     form = std::make_unique<MainWindow>(surface, messageBox, sound, resources, text);
     std::srand(1);
     form->FormCreate(Seeding::KeepGenerator);
@@ -271,6 +286,64 @@ TEST(MainWindow, AHiddenWindowDrawsNoFrameUntilItIsExposed) {
   EXPECT_EQ(window.Turn({kExpose}), 1);
   EXPECT_EQ(window.Turn({WindowHidden{}, kExpose}), 1) << "shown again in the same turn";
   EXPECT_EQ(window.Turn({kExpose, WindowHidden{}}), 0) << "hidden last";
+}
+
+// A context the drawing thread cannot make current leaves the window black:
+// that is said once, and each frame tries again until it works.
+TEST(MainWindow, AContextThatCannotBeMadeCurrentIsShownOnceAndTriedAgain) {
+  Window window({}, 3);
+  EXPECT_EQ(window.Turn({kExpose}), 0);
+  EXPECT_EQ(window.Turn({kExpose, Key(vk::Left)}), 0);
+  ASSERT_EQ(window.messageBox.shown.size(), 1u);
+  EXPECT_EQ(window.messageBox.shown[0].second, "MakeCurrent failed: BadMatch");
+  EXPECT_EQ(window.Turn({kExpose}), 1) << "the fourth try works";
+  EXPECT_TRUE(DrewTheTable(window));
+  EXPECT_EQ(window.messageBox.shown.size(), 1u);
+}
+
+// A window beyond what the GL driver can draw gets no GL call at all (a
+// software driver crashes on such buffers); that is said once, and the game
+// draws again once the window is back within the limit.
+TEST(MainWindow, AWindowLargerThanGlCanDrawGetsNoFrameUntilItShrinks) {
+  Window window;
+  window.surface.size = {100000, kHeight};
+  EXPECT_EQ(window.Turn({kExpose}), 0);
+  EXPECT_EQ(window.Turn({kExpose, Key(vk::Left)}), 0);
+  ASSERT_EQ(window.messageBox.shown.size(), 1u);
+  EXPECT_NE(window.messageBox.shown[0].second.find("larger than OpenGL can draw"), std::string::npos)
+      << window.messageBox.shown[0].second;
+  window.surface.size = {kWidth, kHeight};
+  EXPECT_EQ(window.Turn({kExpose}), 1);
+  EXPECT_TRUE(DrewTheTable(window));
+}
+
+// What goes wrong while a frame is drawn and presented is shown once however
+// many frames meet it, and the game goes on.
+TEST(MainWindow, WhatFailsWhileAFrameIsDrawnIsShownOnceAndTheGameGoesOn) {
+  struct DrawingFailure {
+    const char* name;
+    std::atomic<bool> OffscreenSurface::*fault;
+    const char* message;
+  };
+  const DrawingFailure cases[] = {
+      {"a present that throws", &OffscreenSurface::presentThrows, "the window is gone"},
+      {"a frame that leaves a GL error", &OffscreenSurface::leavesGlError, "OpenGL error GL_INVALID_ENUM (0x0500)"},
+  };
+  for (const DrawingFailure& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window window;
+    window.surface.*c.fault = true;
+    for (int turn = 0; turn < 3; ++turn) window.Turn({Key(vk::Left)});
+    ASSERT_EQ(window.messageBox.shown.size(), 1u);
+    EXPECT_EQ(window.messageBox.shown[0].second, c.message);
+
+    window.surface.*c.fault = false;
+    const float angle = window.state().cueAim.angle;
+    EXPECT_EQ(window.Turn({Key(vk::Left)}), 1);
+    EXPECT_NE(window.state().cueAim.angle, angle);
+    EXPECT_TRUE(DrewTheTable(window));
+    EXPECT_EQ(window.messageBox.shown.size(), 1u);
+  }
 }
 
 // Text that cannot be set throws from the rasterizer, as a font file gone

@@ -9,11 +9,15 @@
 //                              as shell words X=.. Y=.. WIDTH=.. HEIGHT=..
 //   wm_state icon WINDOW       prints the sizes of the window's icons
 //   wm_state clients           prints the windows the window manager manages
+//   wm_state cover             covers the whole screen with a window of its
+//                              own, above every other, until it is killed
 //   wm_state resources TEXT    sets the X resources a desktop sets with xrdb
 //                              (e.g. "Xft.dpi: 192") for programs started later
 // Exit status 1 when the window or the display cannot be had.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -138,9 +142,32 @@ int PrintIcons(Display* display, Window window) {
   return 0;
 }
 
+// A window that no window manager moves or stacks below others, over the
+// whole screen: the game's window is wholly covered while it stands.
+int Cover(Display* display) {
+  const int screen = DefaultScreen(display);
+  XSetWindowAttributes attributes = {};
+  attributes.override_redirect = True;
+  attributes.background_pixel = WhitePixel(display, screen);
+  const Window cover = XCreateWindow(display, RootWindow(display, screen), 0, 0,
+                                     unsigned(DisplayWidth(display, screen)), unsigned(DisplayHeight(display, screen)),
+                                     0, CopyFromParent, InputOutput, CopyFromParent,
+                                     CWOverrideRedirect | CWBackPixel, &attributes);
+  XMapRaised(display, cover);
+  XSync(display, False);
+  std::printf("covered\n");
+  std::fflush(stdout);
+  for (;;) pause();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "cover") {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return 1;
+    return Cover(display);
+  }
   if (argc == 2 && std::string(argv[1]) == "clients") {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return 1;
@@ -149,7 +176,7 @@ int main(int argc, char** argv) {
     return status;
   }
   if (argc != 3) {
-    std::fprintf(stderr, "usage: wm_state restore|maximise|close|frame|client|icon WINDOW | resources TEXT | clients\n");
+    std::fprintf(stderr, "usage: wm_state restore|maximise|close|frame|client|icon WINDOW | resources TEXT | clients | cover\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
