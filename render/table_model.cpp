@@ -131,6 +131,11 @@ void DrawWoodenFrame(TextureBinder& textures, const TextureImage& wood) {
 }
 
 void DrawFrameBottom() {
+  // Its front face looks down; from above only its green back face could show,
+  // and the outer sides hide it. Along the lower edge of a side that the
+  // camera sees the two quads meet in one shared edge at equal depth, so a
+  // pixel whose centre lies on that edge goes to whichever depth rounds lower;
+  // in the start view that gives one green pixel at (175, 418) of 870x640.
   glDisable(GL_TEXTURE_2D);
   glBegin(GL_QUADS);
   glNormal3f(0.0f, 0.0f, -1.0f);
