@@ -3,7 +3,8 @@
 # display), as players run it: the maximised picture from the first frame
 # without any input, the restored bounds, the icon, minimising, a storm of
 # unmaps and resizes, a window destroyed by another client, a font gone
-# while the game runs, a desktop scaled to 192 dpi, no fonts and no display.
+# while the game runs, no fonts, no GL driver, a desktop scaled to 192 dpi,
+# no display, and the X server gone while the game runs.
 #   desktop_e2e.sh QUORVIL_EXECUTABLE WM_STATE_TOOL WORK_DIR [STARTS]
 # The screenshots stay in WORK_DIR for a look.
 set -euo pipefail
@@ -167,6 +168,23 @@ sleep 1
 stop_game
 echo "ok: without any font the game starts with one box and plays"
 
+# --- No GL driver: the pixel format box, then the game ends -------------------
+start_game LIBGL_DRIVERS_PATH=/nonexistent
+box=""
+for _ in $(seq 300); do
+  box=$(boxes)
+  [ -n "$box" ] && break
+  alive "without a GL driver, before its box"
+  sleep 0.1
+done
+[ -n "$box" ] || fail "without a GL driver: no box"
+[ "$(xdotool getwindowname "$box")" = "Error" ] || fail "without a GL driver the box is '$(xdotool getwindowname "$box")'"
+import -window root "$work/no_gl_driver_box.png"
+xdotool windowactivate "$box" 2>/dev/null || true
+xdotool key --window "$box" Return
+expect_ended "without a GL driver, after its box"
+echo "ok: without a GL driver the box says why and the game ends with status 0"
+
 # --- A desktop scaled to 192 dpi -------------------------------------------------------
 "$wm_state" resources "Xft.dpi: 192"
 start_game
@@ -188,3 +206,20 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER LD_PRELOAD="$preload" timeo
 [ "$(wc -l <"$work/no_display.err")" -eq 1 ] || fail "without a display: $(cat "$work/no_display.err")"
 grep -q 'grafischen Desktop' "$work/no_display.err" || fail "without a display: $(cat "$work/no_display.err")"
 echo "ok: without a display one line on stderr and status $status"
+
+# --- The X server gone while the balls roll ---------------------------------------------
+# A display of its own, without a window manager: it is killed under the game.
+Xvfb -displayfd 4 -screen 0 800x600x24 -nolisten tcp -noreset 4>"$work/lost_display" >"$work/lost_xvfb.log" 2>&1 &
+lost_xvfb=$!
+for _ in $(seq 100); do [ -s "$work/lost_display" ] && break; sleep 0.1; done
+[ -s "$work/lost_display" ] || fail "the second Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/lost_display")"
+start_game
+window=$(find_window)
+xdotool key --window "$window" space
+sleep 0.5
+kill -KILL "$lost_xvfb"
+expect_ended "after the X server went away" 1
+[ "$(cat "$work/game.log")" = "quorvil: the connection to the X server was lost" ] ||
+  fail "after the X server went away, stderr was: $(cat "$work/game.log")"
+echo "ok: the X server gone, the game ends with status 1 and one line of its own"

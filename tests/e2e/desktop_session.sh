@@ -47,7 +47,7 @@ start_game() {
   game_pid=$!
 }
 
-# Waits (60 s at most) for the game to end; expects status 0.
+# Waits (60 s at most) for the game to end; expects STATUS (0 unless given).
 expect_ended() {
   for _ in $(seq 600); do
     [[ "$(ps -o stat= -p "$game_pid" 2>/dev/null)" == Z* || -z "$(ps -o stat= -p "$game_pid" 2>/dev/null)" ]] && break
@@ -56,7 +56,7 @@ expect_ended() {
   local status=0
   wait "$game_pid" || status=$?
   game_pid=""
-  [ "$status" -eq 0 ] || fail "$1: exit status $status"
+  [ "$status" -eq "${2:-0}" ] || fail "$1: exit status $status"
 }
 
 stop_game() {
