@@ -109,9 +109,6 @@ std::optional<WindowEvent> SdlGlWindow::Watch(const SDL_Event& event) {
   if (event.type == SDL_SYSWMEVENT && event.syswm.msg != nullptr) {
     std::optional<WindowEvent> translated = TranslateX11Event(*event.syswm.msg, window_);
     if (translated && std::holds_alternative<CloseRequested>(*translated)) destroyed_ = true;
-    // X's visibility events are the only ones that say wholly covered.
-    if (translated && std::holds_alternative<WindowHidden>(*translated)) obscured_ = true;
-    if (translated && std::holds_alternative<WindowExposed>(*translated)) obscured_ = false;
     return translated;
   }
   if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(window_)) {
@@ -162,7 +159,6 @@ void SdlGlWindow::SetTitle(const std::string& title) { SDL_SetWindowTitle(window
 double SdlGlWindow::DesktopScale() const { return scale_; }
 
 bool SdlGlWindow::Viewable() const {
-  if (obscured_) return false;
   if (const std::optional<bool> viewable = X11WindowViewable(window_)) return *viewable;
   return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }

@@ -53,7 +53,7 @@ class SdlGlWindow : public WindowSurface {
   std::optional<WindowEvent> Watch(const SDL_Event& event);
 
   // Whether the window can be seen, as the server says now: mapped, not
-  // minimised and not wholly covered.
+  // minimised and not covered whole by another window.
   bool Viewable() const;
 
   // Whether another client destroyed the window. SDL then must not be let
@@ -79,7 +79,6 @@ class SdlGlWindow : public WindowSurface {
   bool maximised_ = false;
   bool restorePending_ = false;
   bool destroyed_ = false;
-  bool obscured_ = false;  // wholly covered, as the last visibility event said
 };
 
 }  // namespace quorvil

@@ -128,6 +128,51 @@ std::optional<ClientBounds> X11ClientBounds(SDL_Window* window) {
   return ClientBounds{x, y, attributes.width, attributes.height};
 }
 
+namespace {
+
+// The window's ancestor that is a child of the root: the window manager's
+// frame around it, or the window itself without one.
+Window TopLevelOf(Display* display, Window window) {
+  for (;;) {
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return window;
+    if (children != nullptr) XFree(children);
+    if (parent == root || parent == 0) return window;
+    window = parent;
+  }
+}
+
+// Whether one shown window stacked above the window's frame covers the
+// client area whole: a cover of several windows together is not seen, and
+// then the game draws a frame nobody sees, which does no harm.
+bool CoveredWhole(Display* display, Window window, const XWindowAttributes& client) {
+  int x = 0, y = 0;
+  Window child = 0;
+  if (XTranslateCoordinates(display, window, client.root, 0, 0, &x, &y, &child) == False) return false;
+  const Window top = TopLevelOf(display, window);
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (XQueryTree(display, client.root, &root, &parent, &children, &count) == 0) return false;
+  bool covered = false;
+  bool above = false;  // children come bottom first
+  for (unsigned int i = 0; i < count && !covered; ++i) {
+    if (children[i] == top) {
+      above = true;
+      continue;
+    }
+    XWindowAttributes other;
+    if (!above || XGetWindowAttributes(display, children[i], &other) == 0) continue;
+    covered = other.map_state == IsViewable && other.c_class == InputOutput && other.x <= x && other.y <= y &&
+              other.x + other.width + 2 * other.border_width >= x + client.width &&
+              other.y + other.height + 2 * other.border_width >= y + client.height;
+  }
+  if (children != nullptr) XFree(children);
+  return covered;
+}
+
+}  // namespace
+
 std::optional<bool> X11WindowViewable(SDL_Window* window) {
   const auto handles = X11Handles(window);
   if (!handles) return std::nullopt;
@@ -135,6 +180,7 @@ std::optional<bool> X11WindowViewable(SDL_Window* window) {
   XWindowAttributes attributes;
   if (XGetWindowAttributes(display, xwindow, &attributes) == 0) return false;
   if (attributes.map_state != IsViewable) return false;
+  if (CoveredWhole(display, xwindow, attributes)) return false;
   Atom type = None;
   int format = 0;
   unsigned long count = 0, after = 0;

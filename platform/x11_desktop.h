@@ -54,10 +54,11 @@ struct ClientBounds {
 };
 std::optional<ClientBounds> X11ClientBounds(SDL_Window* window);
 
-// Whether the server shows the window now: mapped and viewable, and not
+// Whether the server shows the window now: mapped and viewable, not
 // minimised (_NET_WM_STATE_HIDDEN, for window managers that keep a
-// minimised window mapped). Wholly covered is told apart by visibility
-// events. Nothing where SDL does not run on X11.
+// minimised window mapped), and not covered whole by another window. Asked
+// of the server each time: a visibility event may be followed by changes
+// that bring none. Nothing where SDL does not run on X11.
 std::optional<bool> X11WindowViewable(SDL_Window* window);
 
 // The desktop's dots per inch as X's resource database gives them
