@@ -81,7 +81,7 @@ std::unique_ptr<SdlGlWindow> SdlGlWindow::Open(const std::string& title, const W
 }
 
 SdlGlWindow::SdlGlWindow(SDL_Window* window, void* context, const WindowBounds& restored)
-    : window_(window), context_(context), restored_(restored), scale_(DesktopScaleOf(window)) {}
+    : window_(window), context_(context), unscaledBounds_(restored), scale_(DesktopScaleOf(window)) {}
 
 SdlGlWindow::~SdlGlWindow() {
   SDL_GL_MakeCurrent(window_, nullptr);
@@ -131,6 +131,17 @@ std::optional<WindowEvent> SdlGlWindow::Watch(const SDL_Event& event) {
   return std::nullopt;
 }
 
+WindowBounds SdlGlWindow::RestoredBounds() const {
+  // SDL reads the work area from the desktop each time (_NET_WORKAREA on X):
+  // a panel added since the start is taken into account.
+  std::optional<WorkArea> workArea;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) == 0) {
+    workArea = WorkArea{usable.x, usable.y, usable.w, usable.h};
+  }
+  return RestoredBoundsAtScale(unscaledBounds_, scale_, workArea);
+}
+
 bool SdlGlWindow::KeepRestoredBounds() {
   // The frame and the client area as the server has them now: SDL's own
   // copies may still be the maximised window's. Without a frame (no window
@@ -138,18 +149,19 @@ bool SdlGlWindow::KeepRestoredBounds() {
   const std::optional<FrameExtents> frame = X11FrameExtents(window_);
   const std::optional<ClientBounds> client = X11ClientBounds(window_);
   if (!frame || !client) return true;
-  const int width = std::max(restored_.width - frame->left - frame->right, 1);
-  const int height = std::max(restored_.height - frame->top - frame->bottom, 1);
+  const WindowBounds restored = RestoredBounds();
+  const int width = std::max(restored.width - frame->left - frame->right, 1);
+  const int height = std::max(restored.height - frame->top - frame->bottom, 1);
   const bool sized = client->width == width && client->height == height;
   const bool placed =
-      client->x - frame->left == restored_.left && client->y - frame->top == restored_.top;
+      client->x - frame->left == restored.left && client->y - frame->top == restored.top;
   if (!sized) SDL_SetWindowSize(window_, width, height);
   if (!placed) {
     // SDL asks for the frame's place by taking its own idea of the frame
     // off the place given, so that idea is added back here.
     int top = 0, left = 0;
     SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr);
-    SDL_SetWindowPosition(window_, restored_.left + left, restored_.top + top);
+    SDL_SetWindowPosition(window_, restored.left + left, restored.top + top);
   }
   return sized && placed;
 }

@@ -3,7 +3,8 @@
 // it until another thread takes it over (see ReleaseCurrent), presenting
 // without waiting for vertical sync. Created hidden at its restored bounds
 // with the game's icon; Show() shows it maximised. Restored from maximised,
-// its outer bounds, frame included, are the restored bounds.
+// its outer bounds, frame included, are the restored bounds grown by the
+// desktop's scale and kept inside the work area (RestoredBoundsAtScale).
 #pragma once
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "platform/message_box.h"
+#include "platform/restored_bounds.h"
 #include "platform/window_events.h"
 #include "platform/window_surface.h"
 
@@ -19,15 +21,6 @@ struct SDL_Window;
 typedef union SDL_Event SDL_Event;
 
 namespace quorvil {
-
-// The window's bounds when restored: its outer bounds in pixels, frame
-// included.
-struct WindowBounds {
-  int left = 367;
-  int top = 241;
-  int width = 870;
-  int height = 640;
-};
 
 class SdlGlWindow : public WindowSurface {
  public:
@@ -69,12 +62,15 @@ class SdlGlWindow : public WindowSurface {
 
  private:
   SdlGlWindow(SDL_Window* window, void* context, const WindowBounds& restored);
+  // The restored outer bounds at the desktop's scale, in its work area as
+  // it is now.
+  WindowBounds RestoredBounds() const;
   // Gives the window its restored outer bounds; true when it has them.
   bool KeepRestoredBounds();
 
   SDL_Window* window_;
   void* context_;  // SDL_GLContext
-  WindowBounds restored_;
+  WindowBounds unscaledBounds_;  // the restored bounds at 96 dpi
   double scale_;
   bool maximised_ = false;
   bool restorePending_ = false;

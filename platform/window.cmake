@@ -7,11 +7,13 @@ find_package(OpenGL REQUIRED)
 find_package(Threads REQUIRED)
 find_package(X11 REQUIRED)
 
-# Turning SDL's events into the window's, and the timer's schedule: no SDL
-# calls, only its event records, so the tests take them without a display.
+# Turning SDL's events into the window's, the timer's schedule and the
+# restored bounds on a scaled desktop: no SDL calls, only its event records
+# and arithmetic, so the tests take them without a display.
 add_library(quorvil_platform_input STATIC
   ${CMAKE_CURRENT_LIST_DIR}/sdl_input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tick_schedule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/restored_bounds.cpp
 )
 quorvil_layer_includes(quorvil_platform_input platform render assets ui/key_codes.h)
 target_link_libraries(quorvil_platform_input PUBLIC SDL2::SDL2)

@@ -1,7 +1,6 @@
 #include "render/overlay_images.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "render/word_wrap.h"
@@ -54,24 +53,18 @@ Rgb RgbImage::At(int x, int y) const {
   return {pixel[0], pixel[1], pixel[2]};
 }
 
-double UsableScale(double scale) { return std::isfinite(scale) && scale > 0.0 ? scale : 1.0; }
-
-int ScaledPixels(int pixels, double scale) {
-  return std::max(1, static_cast<int>(std::lround(pixels * UsableScale(scale))));
-}
-
 ComposedImage ComposeStatusLine(std::string_view text, int width, double scale,
                                 TextRasterizer& rasterizer) {
   using namespace status_line;
-  ComposedImage composed{Filled(width, ScaledPixels(kHeight, scale), kButtonFace), std::nullopt};
+  ComposedImage composed{Filled(width, StatusLineHeight(scale), kButtonFace), std::nullopt};
   RgbImage& image = composed.image;
   if (image.width == 0 || text.empty()) return composed;
   const int left = ScaledPixels(kTextLeft, scale);
   try {
     // A score is never cut: the full cell where the line fits, else the
     // largest cell that still fits it.
-    FontSpec font = kFont;
-    for (font.height = ScaledPixels(kFont.height, scale); font.height > 1; --font.height) {
+    FontSpec font = StatusLineFont(scale);
+    for (; font.height > 1; --font.height) {
       if (rasterizer.Width(text, font) <= image.width - left) break;
     }
     const TextImage line = rasterizer.Render(text, font);
@@ -105,13 +98,12 @@ HelpLayout SetHelpLines(std::span<const std::string_view> lines, const FontSpec&
 
 HelpLayout LayOutHelpPanel(std::span<const std::string_view> lines, double scale,
                            TextRasterizer& rasterizer) {
-  using namespace help_panel;
-  const int height = ScaledPixels(kHeight, scale);
-  const int marginY = ScaledPixels(kMarginY, scale);
-  const int textWidth = ScaledPixels(kWidth, scale) - 2 * ScaledPixels(kMarginX, scale);
+  const PixelBox box = HelpPanelBox(scale);
+  const int height = box.height;
+  const int marginY = HelpPanelMarginY(scale);
+  const int textWidth = box.width - 2 * HelpPanelMarginX(scale);
   std::optional<HelpLayout> fullSize;
-  for (FontSpec font{kFont.face, ScaledPixels(kFont.height, scale), kFont.measure}; font.height >= 1;
-       --font.height) {
+  for (FontSpec font = HelpPanelFont(scale); font.height >= 1; --font.height) {
     HelpLayout layout = SetHelpLines(lines, font, textWidth, marginY, rasterizer);
     const int bottom = marginY + int(layout.pieces.size()) * layout.lineHeight;
     if (bottom <= height - marginY) return layout;
@@ -126,14 +118,14 @@ HelpLayout LayOutHelpPanel(std::span<const std::string_view> lines, double scale
 ComposedImage ComposeHelpPanel(std::span<const std::string_view> lines, double scale,
                                TextRasterizer& rasterizer) {
   using namespace help_panel;
-  ComposedImage composed{Filled(ScaledPixels(kWidth, scale), ScaledPixels(kHeight, scale), kNavy), std::nullopt};
+  const PixelBox box = HelpPanelBox(scale);
+  ComposedImage composed{Filled(box.width, box.height, kNavy), std::nullopt};
   RgbImage& image = composed.image;
   try {
     const HelpLayout layout = LayOutHelpPanel(lines, scale, rasterizer);
     for (const HelpLayout::Piece& piece : layout.pieces) {
       if (piece.text.empty()) continue;
-      BlendText(image, rasterizer.Render(piece.text, layout.font), ScaledPixels(kMarginX, scale), piece.top,
-                kWhite);
+      BlendText(image, rasterizer.Render(piece.text, layout.font), HelpPanelMarginX(scale), piece.top, kWhite);
     }
   } catch (const TextUnavailable& failure) {
     image = Filled(image.width, image.height, kNavy);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "render/overlay_layout.h"
 #include "render/text_rasterizer.h"
 
 namespace quorvil {
@@ -26,33 +27,16 @@ struct RgbImage {
   Rgb At(int x, int y) const;
 };
 
+// The overlays' colours; their places and sizes are in overlay_layout.h.
 namespace status_line {
-inline constexpr int kHeight = 37;
-inline constexpr int kTextLeft = 4;
 inline constexpr Rgb kButtonFace{240, 240, 240};
 inline constexpr Rgb kButtonText{0, 0, 0};
-inline constexpr FontSpec kFont{Face::Serif, 30, HeightMeasure::Cell};
 }  // namespace status_line
 
 namespace help_panel {
-inline constexpr int kLeft = 208;
-inline constexpr int kTop = 152;
-inline constexpr int kWidth = 289;
-inline constexpr int kHeight = 185;
-// The panel's thin frame and the text's own margin inside it.
-inline constexpr int kMarginX = 3;
-inline constexpr int kMarginY = 2;
 inline constexpr Rgb kNavy{0, 0, 128};
 inline constexpr Rgb kWhite{255, 255, 255};
-inline constexpr FontSpec kFont{Face::Sans, 11, HeightMeasure::Character};
 }  // namespace help_panel
-
-// The overlays' sizes are given at 96 pixels per inch; a desktop set to more
-// has them grown by its scale (1.0 at 96 dpi). A scale that is not a
-// positive number counts as 1.0.
-double UsableScale(double scale);
-// A size grown by the scale, rounded to whole pixels and never below one.
-int ScaledPixels(int pixels, double scale);
 
 // A picture and, when its text could not be set, why: the picture then
 // holds the background alone.

@@ -127,15 +127,14 @@ std::optional<std::string> Overlays::Draw(const OverlayContent& content, int cli
   // One value for a scale that counts as 1.0, so that it matches the kept
   // pictures' scale.
   scale = UsableScale(scale);
+  const OverlayLayout layout = LayOutOverlays(clientWidth, clientHeight, scale);
   const RgbImage& status = StatusImage(content.statusText, clientWidth, scale, failure);
-  const RgbImage* help = content.helpVisible ? &HelpImage(content.helpLines, scale, failure) : nullptr;
+  const RgbImage* help =
+      content.helpVisible ? &HelpImage(content.helpLines, layout.panelScale, failure) : nullptr;
 
   BeginOverlayState(clientWidth, clientHeight);
   DrawImageAt(status, 0, clientHeight - status.height, clientWidth, clientHeight);
-  if (help != nullptr) {
-    DrawImageAt(*help, ScaledPixels(help_panel::kLeft, scale), ScaledPixels(help_panel::kTop, scale),
-                clientWidth, clientHeight);
-  }
+  if (help != nullptr) DrawImageAt(*help, layout.panel.left, layout.panel.top, clientWidth, clientHeight);
   EndOverlayState();
   return failure;
 }

@@ -25,19 +25,20 @@ class Overlays {
   explicit Overlays(TextRasterizer& rasterizer) : rasterizer_(rasterizer) {}
 
   // The status line along the client area's bottom edge and, while visible,
-  // the help panel at its fixed place from the top-left corner; both are cut
-  // off where the client area ends. An empty client area draws nothing.
-  // scale is the desktop's pixels per inch over 96: places, sizes, margins
-  // and fonts grow by it. Text that cannot be set leaves its overlay's
-  // background alone; the result is then why, the first such failure among
-  // the pictures composed in this call. A picture kept from an earlier call
-  // does not report its failure again.
+  // the help panel at its place from the top-left corner, as LayOutOverlays
+  // puts them; what still reaches past the client area is cut off. An empty
+  // client area draws nothing. scale is the desktop's pixels per inch over
+  // 96: places, sizes, margins and fonts grow by it, the help panel's only
+  // as far as it fits above the status line. Text that cannot be set leaves
+  // its overlay's background alone; the result is then why, the first such
+  // failure among the pictures composed in this call. A picture kept from
+  // an earlier call does not report its failure again.
   std::optional<std::string> Draw(const OverlayContent& content, int clientWidth, int clientHeight,
                                   double scale);
 
  private:
   // The pictures are composed again only when their text, width or scale
-  // changes; a picture whose text could not be set is kept like any other,
+  // (the panel's own) changes; a picture whose text could not be set is kept like any other,
   // so a failing font is not tried again in every frame.
   const RgbImage& StatusImage(std::string_view text, int width, double scale,
                               std::optional<std::string>& failure);

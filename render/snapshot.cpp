@@ -9,12 +9,12 @@
 namespace quorvil {
 
 std::vector<uint8_t> RenderSnapshot(Game& game, int width, int height, bool helpVisible,
-                                    TextRasterizer& text) {
+                                    TextRasterizer& text, double desktopScale) {
   // The context first: a refused size must not count as a repaint.
   OffscreenContext offscreen(width, height);
   RenderContext render;
   Overlays overlays(text);
-  PaintFrame(game, {width, height, helpVisible, 1.0}, render, overlays);
+  PaintFrame(game, {width, height, helpVisible, desktopScale}, render, overlays);
   return offscreen.ReadPixels();
 }
 

@@ -15,9 +15,10 @@ namespace quorvil {
 
 // The picture as RGBA bytes, rows top first. width and height from 1 to
 // 8192; throws std::invalid_argument outside that, std::runtime_error when
-// Mesa fails. A size that is refused leaves the game untouched.
+// Mesa fails. A size that is refused leaves the game untouched. The
+// overlays are drawn as on a desktop of the given scale (1.0 at 96 dpi).
 std::vector<uint8_t> RenderSnapshot(Game& game, int width, int height, bool helpVisible,
-                                    TextRasterizer& text);
+                                    TextRasterizer& text, double desktopScale = 1.0);
 
 // RenderSnapshot, then the PNG; throws std::runtime_error when the file
 // cannot be written.

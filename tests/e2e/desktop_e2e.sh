@@ -3,8 +3,9 @@
 # display), as players run it: the maximised picture from the first frame
 # without any input, the restored bounds, the icon, minimising, a storm of
 # unmaps and resizes, a window destroyed by another client, a font gone
-# while the game runs, no fonts, no GL driver, a desktop scaled to 192 dpi,
-# no display, and the X server gone while the game runs.
+# while the game runs, no fonts, no GL driver, desktops scaled to 192 and
+# 144 dpi (the restored window grown with them, the help panel above the
+# status line), no display, and the X server gone while the game runs.
 #   desktop_e2e.sh QUORVIL_EXECUTABLE WM_STATE_TOOL WORK_DIR [STARTS]
 # The screenshots stay in WORK_DIR for a look.
 set -euo pipefail
@@ -36,13 +37,20 @@ grep -qx '64x64' <<<"$icons" || fail "the window has no 64 x 64 icon: '$icons'"
 echo "ok: the window carries the game's icon"
 
 # --- Restore and maximise --------------------------------------------------------
-"$wm_state" restore "$window"
-for _ in $(seq 100); do
-  frame=$("$wm_state" frame "$window")
-  [ "$frame" = "367 241 870 640" ] && break
-  sleep 0.1
-done
-[ "$frame" = "367 241 870 640" ] || fail "restored, the window's outer bounds are '$frame'"
+# Restores WINDOW and waits (10 s at most) for its outer bounds to be WANT,
+# "left top width height".
+expect_restored_bounds() {
+  local window=$1 want=$2 frame=""
+  "$wm_state" restore "$window"
+  for _ in $(seq 100); do
+    frame=$("$wm_state" frame "$window")
+    [ "$frame" = "$want" ] && return 0
+    sleep 0.1
+  done
+  fail "restored, the window's outer bounds are '$frame', not '$want'"
+}
+
+expect_restored_bounds "$window" "367 241 870 640"
 expect_whole_picture "$window" restored
 "$wm_state" maximise "$window"
 expect_whole_picture "$window" maximised_again
@@ -185,7 +193,28 @@ xdotool key --window "$box" Return
 expect_ended "without a GL driver, after its box"
 echo "ok: without a GL driver the box says why and the game ends with status 0"
 
-# --- A desktop scaled to 192 dpi -------------------------------------------------------
+# --- Desktops scaled to 192 and 144 dpi ---------------------------------------------------
+# Shows the help panel of WINDOW and waits (20 s at most) for it to lie
+# whole at its scaled place, LEFT TOP RIGHT BOTTOM (its first and last
+# pixels in the client area), above a status line BAR pixels high.
+expect_panel_above_status_line() {
+  local window=$1 name=$2 left=$3 top=$4 right=$5 bottom=$6 bar=$7 shot="$work/$2.png" got
+  local want=$'0,0,128\n0,0,128\n240,240,240\n240,240,240'
+  xdotool key --window "$window" F1
+  for _ in $(seq 100); do
+    eval "$("$wm_state" client "$window")"
+    import -window root "$shot"
+    got=$(pixels "$shot" "$((X + left)) $((Y + top))" "$((X + right)) $((Y + bottom))" \
+                         "$((X + 2)) $((Y + HEIGHT - bar))" "$((X + WIDTH - 3)) $((Y + HEIGHT - bar))")
+    [ "$got" = "$want" ] && break
+    alive "$name"
+    sleep 0.2
+  done
+  [ "$got" = "$want" ] || fail "$name: no panel at ($left, $top)-($right, $bottom) above the status line: $(echo $got)"
+  [ "$bottom" -lt $((HEIGHT - bar)) ] && [ "$right" -lt "$WIDTH" ] ||
+    fail "$name: the panel's corner ($right, $bottom) is outside the client area ${WIDTH}x${HEIGHT} above the status line"
+}
+
 "$wm_state" resources "Xft.dpi: 192"
 start_game
 window=$(find_window)
@@ -194,9 +223,25 @@ eval "$("$wm_state" client "$window")"
 # The status line is 74 pixels high instead of 37.
 got=$(pixels "$work/scaled.png" "$((X + 2)) $((Y + HEIGHT - 70))")
 [ "$got" = "240,240,240" ] || fail "at 192 dpi the status line is not twice as high: $got"
+# Restored, 870 x 640 doubled is more than the screen: the whole work area.
+# The doubled panel, 578 x 370 at (416, 304), has room above the bar.
+expect_restored_bounds "$window" "0 0 ${screen_w} ${screen_h}"
+expect_whole_picture "$window" scaled_restored
+expect_panel_above_status_line "$window" scaled_restored_help 416 304 993 673 74
+stop_game
+echo "ok: at 192 dpi the status line is twice as high; restored, the window fills the work area and the doubled panel lies above the status line"
+
+"$wm_state" resources "Xft.dpi: 144"
+start_game
+window=$(find_window)
+expect_whole_picture "$window" scaled_144
+# 1305 x 960 at (551, 362), moved up and left into the screen.
+expect_restored_bounds "$window" "0 $((screen_h - 960)) ${screen_w} 960"
+expect_whole_picture "$window" scaled_144_restored
+expect_panel_above_status_line "$window" scaled_144_restored_help 312 228 745 505 56
 stop_game
 "$wm_state" resources ""
-echo "ok: at 192 dpi the status line is twice as high"
+echo "ok: at 144 dpi the restored window is 870 x 640 grown by half, within the screen, the panel above the status line"
 
 # --- No display ----------------------------------------------------------------------------
 status=0

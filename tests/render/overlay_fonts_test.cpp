@@ -92,12 +92,16 @@ TEST(OverlayFonts, AllThirteenHelpLinesShowWhateverFacesAreInstalled) {
       EXPECT_FALSE(InkInRows(panel.image, lastTop + layout.lineHeight, height, kNavy));
     }
   }
-  // The faces the panel was made for keep its own size and break no line.
+  // The faces the panel was made for keep its own size and break no line,
+  // at the desktop's scales and at one the panel shrinks to (1.605).
   const testing::FontSet liberation(testing::LiberationFolders());
   TextSdlTtf text(liberation.ConfigFile());
-  const HelpLayout layout = LayOutHelpPanel(kHelpLines, 1.0, text);
-  EXPECT_EQ(layout.font.height, kFont.height);
-  EXPECT_EQ(layout.pieces.size(), kHelpLines.size());
+  for (double scale : {1.0, 1.25, 1.5, 541.0 / 337.0, 1.75, 2.0}) {
+    SCOPED_TRACE("Liberation at scale " + std::to_string(scale));
+    const HelpLayout layout = LayOutHelpPanel(kHelpLines, scale, text);
+    EXPECT_EQ(layout.font.height, HelpPanelFont(scale).height);
+    EXPECT_EQ(layout.pieces.size(), kHelpLines.size());
+  }
 }
 
 // Passes everything on; remembers the fonts text was set in.

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <limits>
 #include <utility>
 #include <string>
 #include <vector>
@@ -228,17 +227,6 @@ TEST(ComposeOverlays, TextThatCannotBeSetLeavesTheBackgroundAndSaysWhy) {
     EXPECT_EQ(help.image.width, ScaledPixels(help_panel::kWidth, scale));
     EXPECT_EQ(help.image.height, ScaledPixels(help_panel::kHeight, scale));
   }
-}
-
-TEST(ScaledPixels, RoundsToWholePixelsAndIgnoresNonsense) {
-  EXPECT_EQ(ScaledPixels(37, 1.0), 37);
-  EXPECT_EQ(ScaledPixels(37, 2.0), 74);
-  EXPECT_EQ(ScaledPixels(37, 1.25), 46);  // 46.25
-  EXPECT_EQ(ScaledPixels(11, 1.5), 17);   // 16.5 rounds up
-  EXPECT_EQ(ScaledPixels(2, 0.1), 1);
-  EXPECT_EQ(ScaledPixels(37, 0.0), 37);
-  EXPECT_EQ(ScaledPixels(37, -2.0), 37);
-  EXPECT_EQ(ScaledPixels(37, std::numeric_limits<double>::quiet_NaN()), 37);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 
 #include "render/frame.h"
 #include "render/offscreen_context.h"
+#include "render/png_writer.h"
+#include "render/snapshot.h"
 #include "support/test_game.h"
 #include "tests/render/picture_probe.h"
 #include "render/help_text.h"
@@ -245,6 +247,87 @@ TEST(Overlays, TheDesktopScaleGrowsPlacesAndSizes) {
     const Pixel p = picture.At(c.x, c.y);
     EXPECT_EQ(Is(p, kNavy), c.navy) << p;
     EXPECT_EQ(Is(p, kFace), c.face) << p;
+  }
+}
+
+// The rows [y0, y1) that hold a pixel near the colour: how tall the ink is.
+int InkHeight(const Picture& picture, int y0, int y1, Rgb colour) {
+  int first = -1, last = -1;
+  for (int y = y0; y < y1; ++y) {
+    if (ColumnsNear(picture, 0, picture.width, y, y + 1, colour).empty()) continue;
+    if (first < 0) first = y;
+    last = y;
+  }
+  return first < 0 ? 0 : last - first + 1;
+}
+
+TEST(Overlays, AtEachScaleThePanelLiesWholeAboveTheStatusLine) {
+  // The overlays with the panel shown: in the restored window grown by the
+  // scale (870 x 640 and its multiples), in it as a 1600 x 1200 work area
+  // cuts it down (frame taken off), maximised on a 1280 x 1024 screen, and
+  // in the unscaled 868 x 615 client area the doubled overlays once got.
+  // They are measured alone over black, where nothing else is navy; the
+  // whole frames stay in the tests' temporary folder for a look.
+  struct ScaleCase {
+    const char* name;
+    double scale;
+    int w, h;
+    bool grown;  // 870 x 640 times the scale
+  };
+  const ScaleCase cases[] = {
+      {"1_restored", 1.0, 870, 640, true},
+      {"1_maximised", 1.0, 1280, 1005, false},
+      {"1.5_restored", 1.5, 1305, 960, true},
+      {"1.5_restored_in_1600x1200", 1.5, 1303, 935, false},
+      {"1.5_maximised", 1.5, 1280, 1005, false},
+      {"2_restored", 2.0, 1740, 1280, true},
+      {"2_restored_in_1600x1200", 2.0, 1598, 1175, false},
+      {"2_maximised", 2.0, 1280, 1005, false},
+      {"2_unscaled_window", 2.0, 868, 615, false},
+  };
+  auto t = testing::StartedGame();
+  const std::string score = t->state().scoreLine;
+  Overlays overlays(testing::SharedText());
+  int unscaledInk = 0;
+  for (const ScaleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<uint8_t> frame = RenderSnapshot(*t->game, c.w, c.h, true, testing::SharedText(), c.scale);
+    WritePngRgba(::testing::TempDir() + "quorvil_overlays_" + c.name + ".png", c.w, c.h, frame.data());
+    const Picture picture = OverlaysAlone(overlays, {score, true, kHelpLines}, c.w, c.h, c.scale);
+    const OverlayLayout layout = LayOutOverlays(c.w, c.h, c.scale);
+    const int barTop = c.h - layout.statusHeight;
+
+    // The panel's navy is exactly its box, whole, above the status line.
+    PixelBox navy{c.w, c.h, 0, 0};
+    int right = -1, bottom = -1;
+    for (int y = 0; y < c.h; ++y) {
+      for (int x = 0; x < c.w; ++x) {
+        if (!Is(picture.At(x, y), kNavy)) continue;
+        navy.left = std::min(navy.left, x);
+        navy.top = std::min(navy.top, y);
+        right = std::max(right, x);
+        bottom = std::max(bottom, y);
+      }
+    }
+    navy.width = right + 1 - navy.left;
+    navy.height = bottom + 1 - navy.top;
+    EXPECT_EQ(navy, layout.panel) << navy.left << ", " << navy.top << ", " << navy.width << " x " << navy.height;
+    EXPECT_LT(right, c.w);
+    EXPECT_LT(bottom, barTop);
+    // The status line is there along its whole top row, and only from it.
+    for (int x : {0, c.w / 2, c.w - 1}) {
+      EXPECT_TRUE(Is(picture.At(x, barTop), kFace)) << x << ": " << picture.At(x, barTop);
+      EXPECT_FALSE(Is(picture.At(x, barTop - 1), kFace)) << x << ": " << picture.At(x, barTop - 1);
+    }
+
+    // In a window grown with the bar, the score's letters grow with it. (A
+    // score wider than its line is set smaller to stay whole, in the same
+    // proportion at every scale.)
+    const int ink = InkHeight(picture, barTop, c.h, status_line::kButtonText);
+    if (c.scale == 1.0 && c.grown) unscaledInk = ink;
+    if (c.grown) {
+      EXPECT_NEAR(ink, c.scale * unscaledInk, 2.0) << "at 1.0: " << unscaledInk;
+    }
   }
 }
 
