@@ -105,9 +105,11 @@ void RunEventLoop(SdlGlWindow& window, WindowEventHandler& form, int tickPeriodM
     SDL_Event sdlEvent;
     if (SDL_WaitEventTimeout(&sdlEvent, timer.MillisecondsUntilDue()) != 0) {
       if (!dispatcher.Dispatch(sdlEvent)) return;
-      // Only what is queued now: a stream of pointer moves must not keep
-      // the tick and the frame waiting.
-      while (SDL_PeepEvents(&sdlEvent, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+      // Only what is queued now: events that handling them brings (a
+      // window manager answering a request, a stream of pointer moves) wait
+      // for the next turn, so the tick and the frame never wait for them.
+      for (int queued = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+           queued > 0 && SDL_PeepEvents(&sdlEvent, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; --queued) {
         if (!dispatcher.Dispatch(sdlEvent)) return;
       }
     }

@@ -15,6 +15,11 @@ namespace {
 
 constexpr const char* kErrorCaption = "Error";
 
+// How often the restored bounds are asked for after one restore: the size
+// and the place may take one request each, and one more for a window
+// manager that answers the first with a frame of its own.
+constexpr int kRestoreTries = 3;
+
 // Depth bits in the order they are asked for: 32 first, then what the
 // system more commonly offers. The colour request stays at 24 bits.
 constexpr int kDepthRequests[] = {32, 24, 16};
@@ -121,12 +126,15 @@ std::optional<WindowEvent> SdlGlWindow::Watch(const SDL_Event& event) {
   const Uint32 flags = SDL_GetWindowFlags(window_);
   const bool maximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
   const bool minimised = (flags & SDL_WINDOW_MINIMIZED) != 0;
-  if (maximised_ && !maximised && !minimised) restorePending_ = true;
-  if (maximised) restorePending_ = false;
+  // A window manager that does not grant the bounds (it may still hold the
+  // window maximised, or have let it go) is asked a few times, not at every
+  // event: each request brings new events, and SDL may wait for the answer.
+  if (maximised_ && !maximised && !minimised) restoreTriesLeft_ = kRestoreTries;
+  if (maximised) restoreTriesLeft_ = 0;
   if (!minimised) maximised_ = maximised;
-  if (restorePending_ &&
+  if (restoreTriesLeft_ > 0 &&
       (event.window.event == SDL_WINDOWEVENT_MOVED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
-    restorePending_ = !KeepRestoredBounds();
+    restoreTriesLeft_ = KeepRestoredBounds() ? 0 : restoreTriesLeft_ - 1;
   }
   return std::nullopt;
 }

@@ -73,7 +73,7 @@ class SdlGlWindow : public WindowSurface {
   WindowBounds unscaledBounds_;  // the restored bounds at 96 dpi
   double scale_;
   bool maximised_ = false;
-  bool restorePending_ = false;
+  int restoreTriesLeft_ = 0;  // requests for the restored bounds still to make
   bool destroyed_ = false;
 };
 
