@@ -177,7 +177,10 @@ stop_game
 echo "ok: without any font the game starts with one box and plays"
 
 # --- No GL driver: the pixel format box, then the game ends -------------------
-start_game LIBGL_DRIVERS_PATH=/nonexistent
+# Mesa finds no driver where it looks for one (Debian 12) or cannot start the
+# one it asked for (Debian 13, whose drivers sit in one library): either way
+# the server refuses the GL context.
+start_game LIBGL_DRIVERS_PATH=/nonexistent GALLIUM_DRIVER=nonexistent
 box=""
 for _ in $(seq 300); do
   box=$(boxes)
