@@ -42,8 +42,9 @@ void RunGame(quorvil::MessageBox& messageBox) {
   form.RequestRepaint();
   quorvil::RunEventLoop(*window, form, kTickPeriodMs);
   form.FormDestroy();
-  if (window->DestroyedByAnotherClient()) {
-    // SDL would wait forever for the destroyed window to unmap; nothing is
+  if (window->DestroyedByAnotherClient() || quorvil::SdlMessageBox::StillShown()) {
+    // SDL would wait forever for the destroyed window to unmap, or shut its
+    // video down under the box still shown on its own thread; nothing is
     // left to release or save, so the program ends here, as closed.
     std::fflush(nullptr);
     std::_Exit(0);

@@ -81,4 +81,6 @@ void SdlMessageBox::ShowError(std::string_view caption, std::string_view text) {
   }
 }
 
+bool SdlMessageBox::StillShown() { return showingBox.load(); }
+
 }  // namespace quorvil

@@ -16,6 +16,10 @@ class SdlMessageBox : public MessageBox {
  public:
   SdlMessageBox();
   void ShowError(std::string_view caption, std::string_view text) override;
+
+  // Whether a box left open by a stop is still being shown on its thread:
+  // SDL must then not be shut down under it.
+  static bool StillShown();
 };
 
 }  // namespace quorvil

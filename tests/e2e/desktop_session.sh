@@ -88,11 +88,15 @@ pixels() {
   convert "$shot" -format "$fx" info:
 }
 
+# The format of the screenshots the checks take: PNG, to look at them
+# afterwards; a script that takes hundreds may choose a quicker one.
+shot_format=png
+
 # Waits (20 s at most) until the client area of WINDOW shows the scene's
 # background in its top-right corner and the status line along the bottom
 # at both ends: a frame drawn over the whole client area.
 expect_whole_picture() {
-  local window=$1 name=$2 shot="$work/$2.png" X Y WIDTH HEIGHT SCREEN got
+  local window=$1 name=$2 shot="$work/$2.$shot_format" X Y WIDTH HEIGHT SCREEN got
   local want=$'0,0,51\n240,240,240\n240,240,240'
   for _ in $(seq 100); do
     eval "$("$wm_state" client "$window")"

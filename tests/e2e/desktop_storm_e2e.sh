@@ -18,9 +18,12 @@ work=$3
 rounds=$4
 seed=${QUORVIL_STORM_SEED:-$(date +%s)}
 mkdir -p "$work"
-rm -f "$work"/*.png
+rm -f "$work"/*.png "$work"/*.ppm
 
 source "$(dirname "$(realpath "$0")")/desktop_session.sh"
+# A round takes several screenshots: uncompressed ones are quicker to take
+# and read; a failure leaves the last ones as PNG for a look.
+shot_format=ppm
 command -v xrandr >/dev/null || { echo "missing xrandr (scripts/install-deps.sh test installs it)"; exit 1; }
 
 RANDOM=$seed
@@ -29,6 +32,8 @@ actions=()
 # Every failure names the seed, the round and its actions.
 fail() {
   echo "FAIL: seed $seed, round $round of $rounds, actions: ${actions[*]}: $*" >&2
+  local shot
+  for shot in "$work"/*.ppm; do [ -e "$shot" ] && convert "$shot" "${shot%.ppm}.png"; done
   [ -s "$work/game.log" ] && sed 's/^/game: /' "$work/game.log" >&2
   exit 1
 }
@@ -97,7 +102,7 @@ kinds=(minimise minimised_idle unmap unmapped_idle cover restore size_1x1 size_2
 
 # The help panel's inside (289 x 185 at 208, 152 of the client area) is navy.
 expect_help_panel() {
-  local shot="$work/help.png" got
+  local shot="$work/help.$shot_format" got
   for _ in $(seq 10); do
     eval "$("$wm_state" client "$window")"
     import -window root "$shot"
