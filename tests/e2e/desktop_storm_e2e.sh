@@ -43,20 +43,20 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
 rss_kib() { awk '/^VmRSS/ {print $2}' "/proc/$game_pid/status"; }
 hz=$(getconf CLK_TCK)
 
-# The share of one core the game used over one second, in percent.
+# The share of one core the game used over half a second, in percent.
 cpu_percent() {
   local before after
   before=$(cpu_ticks)
-  sleep 1
+  sleep 0.5
   after=$(cpu_ticks)
-  echo $(((after - before) * 100 / hz))
+  echo $(((after - before) * 200 / hz))
 }
 
 hidden_cpu=()
 # Measured once the window manager has let the window go; a game that still
 # draws uses most of a core here.
 expect_idle_while_hidden() {
-  sleep 0.3
+  sleep 0.2
   local percent
   percent=$(cpu_percent)
   hidden_cpu+=("$1:$percent%")
