@@ -16,14 +16,14 @@
 #include <string>
 
 #include "assets/resource_catalog.h"
-#include "assets/sound_sink.h"
+#include "ports/sound_sink.h"
 #include "model/game.h"
-#include "platform/message_box.h"
-#include "platform/window_events.h"
-#include "platform/window_surface.h"
-#include "render/text_rasterizer.h"
+#include "ports/message_box.h"
+#include "ports/window_events.h"
+#include "ports/window_surface.h"
+#include "ports/text_rasterizer.h"
 #include "app/render_thread.h"
-#include "ui/form_host.h"
+#include "ports/form_host.h"
 #include "ui/form_lifecycle.h"
 #include "ui/game_host.h"
 

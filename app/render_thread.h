@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "model/game.h"
-#include "platform/window_surface.h"
+#include "ports/window_surface.h"
 #include "render/gl_setup.h"
 #include "render/repaint.h"
-#include "render/text_rasterizer.h"
+#include "ports/text_rasterizer.h"
 
 namespace quorvil {
 

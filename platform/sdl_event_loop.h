@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "platform/sdl_window.h"
-#include "platform/window_events.h"
+#include "ports/window_events.h"
 
 namespace quorvil {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/window_events.h"
+#include "ports/window_events.h"
 
 typedef union SDL_Event SDL_Event;
 

@@ -8,7 +8,7 @@
 // at once, and the box's process ends with the game's.
 #pragma once
 
-#include "platform/message_box.h"
+#include "ports/message_box.h"
 
 namespace quorvil {
 

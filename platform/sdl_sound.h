@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "assets/resource_catalog.h"
-#include "assets/sound_sink.h"
+#include "ports/sound_sink.h"
 
 namespace quorvil {
 

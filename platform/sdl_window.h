@@ -12,10 +12,10 @@
 #include <span>
 #include <string>
 
-#include "platform/message_box.h"
+#include "ports/message_box.h"
 #include "platform/restored_bounds.h"
-#include "platform/window_events.h"
-#include "platform/window_surface.h"
+#include "ports/window_events.h"
+#include "ports/window_surface.h"
 
 struct SDL_Window;
 typedef union SDL_Event SDL_Event;

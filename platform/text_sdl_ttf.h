@@ -11,7 +11,7 @@
 #include <tuple>
 #include <utility>
 
-#include "render/text_rasterizer.h"
+#include "ports/text_rasterizer.h"
 
 namespace quorvil {
 

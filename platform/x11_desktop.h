@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/window_events.h"
+#include "ports/window_events.h"
 
 struct SDL_Window;
 struct SDL_SysWMmsg;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "render/overlay_layout.h"
-#include "render/text_rasterizer.h"
+#include "ports/text_rasterizer.h"
 
 namespace quorvil {
 

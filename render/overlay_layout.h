@@ -3,7 +3,7 @@
 // arithmetic, no text and no GL.
 #pragma once
 
-#include "render/text_rasterizer.h"
+#include "ports/text_rasterizer.h"
 
 namespace quorvil {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/game.h"
-#include "render/text_rasterizer.h"
+#include "ports/text_rasterizer.h"
 
 namespace quorvil {
 

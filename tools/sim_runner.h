@@ -7,7 +7,7 @@
 #include <string>
 
 #include "assets/resource_catalog.h"
-#include "tools/headless_form.h"
+#include "ports/headless_form.h"
 #include "tools/sim_command.h"
 #include "tools/sound_recorder.h"
 #include "model/game.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/sound_sink.h"
+#include "ports/sound_sink.h"
 
 namespace quorvil::sim {
 

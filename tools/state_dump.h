@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tools/headless_form.h"
+#include "ports/headless_form.h"
 #include "tools/sound_recorder.h"
 #include "model/game.h"
 

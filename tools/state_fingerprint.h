@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tools/headless_form.h"
+#include "ports/headless_form.h"
 #include "model/game.h"
 
 namespace quorvil::sim {

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "assets/resource_catalog.h"
-#include "assets/sound_sink.h"
+#include "ports/sound_sink.h"
 #include "model/game.h"
-#include "ui/form_host.h"
+#include "ports/form_host.h"
 
 namespace quorvil {
 

@@ -12,7 +12,7 @@
 #include "model/state_fields.h"
 #include "physics/tick.h"
 #include "model/game.h"
-#include "tools/headless_form.h"
+#include "ports/headless_form.h"
 #include "ui/form_lifecycle.h"
 #include "ui/game_host.h"
 
@@ -44,8 +44,8 @@ struct TableMoment {
 };
 
 struct BenchGame {
-  sim::HeadlessForm form;
-  sim::SilentSound sound;
+  HeadlessForm form;
+  SilentSound sound;
   std::unique_ptr<Game> game = std::make_unique<Game>();
   GameHost host{*game, form, sound, EmbeddedResources()};
 

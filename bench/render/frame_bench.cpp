@@ -17,7 +17,7 @@
 #include "render/overlays.h"
 #include "render/repaint.h"
 #include "rules/new_game.h"
-#include "tools/headless_form.h"
+#include "ports/headless_form.h"
 #include "ui/form_lifecycle.h"
 #include "ui/game_host.h"
 
@@ -28,8 +28,8 @@ namespace {
 void RepaintTheBreak(benchmark::State& bench, const ViewFields* view) {
   const int width = int(bench.range(0));
   const int height = int(bench.range(1));
-  sim::HeadlessForm form;
-  sim::SilentSound sound;
+  HeadlessForm form;
+  SilentSound sound;
   auto game = std::make_unique<Game>();
   GameHost host{*game, form, sound, EmbeddedResources()};
   std::srand(1);

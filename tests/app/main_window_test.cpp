@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "physics/ball_rolling.h"
+#include "ports/blank_text.h"
+#include "ports/recording_message_box.h"
 #include "render/offscreen_context.h"
 #include "support/test_game.h"
 #include "ui/keyboard.h"
@@ -75,20 +77,6 @@ struct OffscreenSurface : WindowSurface {
   bool holding = false;
 };
 
-struct RecordingMessageBox : MessageBox {
-  std::vector<std::pair<std::string, std::string>> shown;  // caption, text
-  void ShowError(std::string_view caption, std::string_view text) override {
-    shown.emplace_back(caption, text);
-  }
-};
-
-// Text without glyphs: the overlays keep their backgrounds and places.
-struct BlankText : TextRasterizer {
-  TextImage Render(std::string_view, const FontSpec& font) override { return {0, LineHeight(font), {}}; }
-  int Width(std::string_view, const FontSpec&) override { return 0; }
-  int LineHeight(const FontSpec& font) override { return font.height; }
-};
-
 struct Pixel {
   int r, g, b;
   friend std::ostream& operator<<(std::ostream& out, const Pixel& p) {
@@ -99,7 +87,7 @@ struct Pixel {
 struct Window {
   OffscreenSurface surface;
   RecordingMessageBox messageBox;
-  testing::RecordingSound sound;
+  RecordingSound sound;
   testing::HidingCatalog resources;
   BlankText text;
   std::unique_ptr<MainWindow> form;

@@ -15,7 +15,7 @@
 #include "assets/resource_catalog.h"
 #include "model/game.h"
 #include "physics/frame_steps.h"
-#include "tools/headless_form.h"
+#include "ports/headless_form.h"
 #include "ui/form_lifecycle.h"
 #include "ui/game_host.h"
 #include "ui/keyboard.h"
@@ -122,8 +122,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const unsigned seed = static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10));
-  sim::HeadlessForm form;
-  sim::SilentSound sound;
+  HeadlessForm form;
+  SilentSound sound;
   auto game = std::make_unique<Game>();
   GameHost host{*game, form, sound, EmbeddedResources()};
   srandom(seed);

@@ -13,18 +13,19 @@ cd "$root" || exit 2
 allowed() {
   case $1 in
     model) echo "model" ;;
+    ports) echo "ports" ;;
     assets) echo "assets model" ;;
     rules) echo "rules assets model" ;;
     physics) echo "physics rules assets model" ;;
-    ui) echo "ui physics rules assets model" ;;
-    render) echo "render physics rules assets model" ;;
+    ui) echo "ui ports physics rules assets model" ;;
+    render) echo "render ports physics rules assets model" ;;
     # The key codes alone: the platform maps keys without seeing the game.
-    platform) echo "platform render assets ui/key_codes.h" ;;
+    platform) echo "platform ports render assets ui/key_codes.h" ;;
   esac
 }
 
 count=0
-for layer in model assets rules physics ui render platform; do
+for layer in model ports assets rules physics ui render platform; do
   [ -d "$layer" ] || continue
   may=$(allowed "$layer")
   # "folder/file.h" includes only; system headers are the build's business.

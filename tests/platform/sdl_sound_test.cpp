@@ -45,7 +45,7 @@ constexpr int kTolerance = 2;
 
 // The game with the real player, as the window holds it.
 struct HeardGame {
-  sim::HeadlessForm form;
+  HeadlessForm form;
   SdlSound sound{EmbeddedResources()};
   std::unique_ptr<Game> game = std::make_unique<Game>();
   GameHost host{*game, form, sound, EmbeddedResources()};

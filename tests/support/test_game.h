@@ -11,21 +11,12 @@
 #include <vector>
 
 #include "assets/resource_catalog.h"
-#include "assets/sound_sink.h"
+#include "ports/recording_sound.h"
 #include "model/game.h"
-#include "tools/headless_form.h"
+#include "ports/headless_form.h"
 #include "ui/game_host.h"
 
 namespace quorvil::testing {
-
-struct RecordingSound : SoundSink {
-  std::vector<std::string> requests;  // by the name asked for
-  int waitedMs = 0;
-
-  void PlayResource(std::string_view name) override { requests.emplace_back(name); }
-  void PlayFile(std::string_view path) override { requests.emplace_back(path); }
-  void Wait(int milliseconds) override { waitedMs += milliseconds; }
-};
 
 // The embedded resources, less the names a test hides.
 struct HidingCatalog : ResourceCatalog {
@@ -37,7 +28,7 @@ struct HidingCatalog : ResourceCatalog {
 };
 
 struct TestGame {
-  sim::HeadlessForm form;
+  HeadlessForm form;
   RecordingSound sound;
   HidingCatalog resources;
   std::unique_ptr<Game> game = std::make_unique<Game>();

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "model/game.h"
-#include "tools/headless_form.h"
+#include "ports/headless_form.h"
 
 namespace quorvil::sim {
 namespace {

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "assets/sound_sink.h"
-#include "ui/form_host.h"
+#include "ports/sound_sink.h"
+#include "ports/form_host.h"
 
-namespace quorvil::sim {
+namespace quorvil {
 
 class HeadlessForm : public FormHost {
  public:
@@ -39,4 +39,4 @@ struct SilentSound : SoundSink {
   void Wait(int) override {}
 };
 
-}  // namespace quorvil::sim
+}  // namespace quorvil
