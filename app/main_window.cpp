@@ -17,8 +17,7 @@ MainWindow::MainWindow(WindowSurface& surface, MessageBox& messageBox, SoundSink
       messageBox_(messageBox),
       text_(text),
       frameFinished_(std::move(frameFinished)),
-      game_(std::make_unique<Game>()),
-      host_{*game_, *this, sound, resources} {
+      host_{game_, pictures_, *this, sound, resources} {
   ConstructForm(host_);
 }
 
@@ -74,7 +73,7 @@ bool MainWindow::PaintIfMarked() {
   // a time; what is asked for meanwhile waits for the next.
   if (!repaintMarked_ || !visible_) return false;
   try {
-    return renderer_->TryStart(*game_, [this] { return FormPaint(); });
+    return renderer_->TryStart(game_, pictures_, [this] { return FormPaint(); });
   } catch (const std::exception& error) {
     ShowPaintFailure(error.what());
   } catch (...) {
@@ -108,7 +107,7 @@ std::optional<RepaintView> MainWindow::FormPaint() {
   // A window shrunk to nothing gets no frame, as the window system would
   // ask for none.
   if (size.width <= 0 || size.height <= 0) return std::nullopt;
-  FrameStateSteps(game_->state);
+  FrameStateSteps(game_.state);
   return RepaintView{size.width, size.height, helpVisible_, surface_.DesktopScale()};
 }
 

@@ -15,15 +15,15 @@
 #include <set>
 #include <string>
 
+#include "app/render_thread.h"
 #include "assets/resource_catalog.h"
-#include "ports/sound_sink.h"
 #include "model/game.h"
+#include "ports/form_host.h"
 #include "ports/message_box.h"
+#include "ports/sound_sink.h"
+#include "ports/text_rasterizer.h"
 #include "ports/window_events.h"
 #include "ports/window_surface.h"
-#include "ports/text_rasterizer.h"
-#include "app/render_thread.h"
-#include "ports/form_host.h"
 #include "ui/form_lifecycle.h"
 #include "ui/game_host.h"
 
@@ -69,8 +69,8 @@ class MainWindow : public FormHost, public WindowEventHandler {
   // drawn afterwards.
   void FormDestroy();
 
-  Game& game() { return *game_; }
-  const std::string& statusText() const { return game_->state.scoreLine; }
+  Game& game() { return game_; }
+  const std::string& statusText() const { return game_.state.scoreLine; }
 
   // FormHost
   void SetTitle(const std::string& title) override;
@@ -98,7 +98,8 @@ class MainWindow : public FormHost, public WindowEventHandler {
   bool repaintMarked_ = false;
   bool visible_ = true;
   std::set<std::string> shownPaintFailures_;
-  std::unique_ptr<Game> game_;  // on the heap: it is large
+  Game game_;
+  TablePictures pictures_;
   GameHost host_;
 };
 

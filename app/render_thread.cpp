@@ -37,7 +37,8 @@ RenderThread::~RenderThread() {
   thread_.join();
 }
 
-bool RenderThread::TryStart(const Game& game, const std::function<std::optional<RepaintView>()>& prepare) {
+bool RenderThread::TryStart(const Game& game, const TablePictures& pictures,
+                            const std::function<std::optional<RepaintView>()>& prepare) {
   {
     std::lock_guard lock(mutex_);
     if (busy_) return false;
@@ -45,9 +46,7 @@ bool RenderThread::TryStart(const Game& game, const std::function<std::optional<
     // thread's to write.
     const std::optional<RepaintView> view = prepare();
     if (!view) return false;
-    *game_ = game;
-    game_->state.requests = {};  // the frame has nothing to ask of the world
-    view_ = *view;
+    frame_ = FrameOf(game, pictures, *view);
     busy_ = true;
   }
   changed_.notify_all();
@@ -119,13 +118,14 @@ std::vector<std::string> RenderThread::DrawCopy() {
   // No GL call at all for a window larger than the driver can draw: its
   // buffers would fail, and a software driver crashes on them. The game
   // goes on and draws again once the window is back within the limit.
-  if (view_.width > limit_.width || view_.height > limit_.height) {
+  const RepaintView& window = frame_.window;
+  if (window.width > limit_.width || window.height > limit_.height) {
     return {"the window is larger than OpenGL can draw (" + std::to_string(limit_.width) + " x " +
             std::to_string(limit_.height) + " pixels at most)"};
   }
   std::optional<std::string> textFailure;
   std::vector<std::string> failures = FailuresOf([&] {
-    textFailure = DrawPicture(*game_, view_, *render_, *overlays_);
+    textFailure = DrawPicture(frame_, *render_, *overlays_);
     surface_.Present();
   });
   // The overlays still drew their backgrounds: the frame stands, and why

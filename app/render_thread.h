@@ -19,10 +19,11 @@
 #include <vector>
 
 #include "model/game.h"
+#include "model/table_pictures.h"
+#include "ports/text_rasterizer.h"
 #include "ports/window_surface.h"
 #include "render/gl_setup.h"
 #include "render/repaint.h"
-#include "ports/text_rasterizer.h"
 
 namespace quorvil {
 
@@ -43,8 +44,10 @@ class RenderThread {
   // Starts a frame unless one is in flight, in one step: prepare runs first,
   // on the calling thread while the drawing thread waits, and gives what the
   // frame is drawn at, or nothing when there is nothing to draw; then the
-  // game is copied and drawn. True when a frame was started.
-  bool TryStart(const Game& game, const std::function<std::optional<RepaintView>()>& prepare);
+  // frame is taken from the game and its pictures and drawn. True when a
+  // frame was started.
+  bool TryStart(const Game& game, const TablePictures& pictures,
+                const std::function<std::optional<RepaintView>()>& prepare);
 
   // Returns once no frame is in flight.
   void WaitUntilIdle();
@@ -75,10 +78,9 @@ class RenderThread {
   bool stopping_ = false;
   std::vector<std::string> failures_;
   // Written by the game's thread only while no frame is in flight, read by
-  // the drawing thread only while one is. It stays at one place, so the
-  // pictures' texture objects are found again frame after frame.
-  std::unique_ptr<Game> game_ = std::make_unique<Game>();
-  RepaintView view_;
+  // the drawing thread only while one is. The pictures it names never
+  // change, so the drawing reads them without a lock.
+  FrameToDraw frame_;
 
   // The drawing thread's own: whether it has the context current, and the
   // GL objects the frames keep, there once the set-up went through.

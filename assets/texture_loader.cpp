@@ -35,4 +35,10 @@ void LoadTextureImage(TextureImage& image, std::string_view name,
   image.loaded = true;
 }
 
+void LoadPicture(TablePictures& pictures, int id, std::string_view name, const ResourceCatalog& resources) {
+  TextureImage image = pictures[id];
+  LoadTextureImage(image, name, resources);
+  pictures.Replace(id, image);
+}
+
 }  // namespace quorvil

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "assets/resource_catalog.h"
-#include "model/game_state.h"
+#include "model/table_pictures.h"
 
 namespace quorvil {
 
@@ -13,5 +13,9 @@ namespace quorvil {
 // not 128 x 128; the image is then left exactly as it was.
 void LoadTextureImage(TextureImage& image, std::string_view name,
                       const ResourceCatalog& resources);
+
+// Loads picture `id` of the table's pictures the same way, its flags kept;
+// on an error the picture stays as it was.
+void LoadPicture(TablePictures& pictures, int id, std::string_view name, const ResourceCatalog& resources);
 
 }  // namespace quorvil

@@ -10,18 +10,10 @@ BallKind SlotKind(int slot) {
   return kKinds[slot];
 }
 
-void InitTextureImage(TextureImage& image) {
-  image.loaded = false;
-  image.modulate = true;
-  image.repeatWrap = false;
-  image.pixels.fill(255);
-}
-
 void ResetBall(Ball& ball) {
   ball.pos = Vec2{};
   ball.prevPos = Vec2{};
   ball.vel = Vec2{};
-  InitTextureImage(ball.texture);
   ball.pocketed = false;
   for (float& c : ball.colour) c = 1.0f;
   for (double& e : ball.orientation) e = 0.0;
@@ -44,11 +36,8 @@ void InitGameState(GameState& state) {
   state.shotPocketedCount = 0;
 
   for (Ball& ball : state.balls) ResetBall(ball);
-  InitTextureImage(state.clothTexture);
-  InitTextureImage(state.woodTexture);
   state.cueAim = kStartingAim;
   state.scoreLine.clear();
-  state.requests = OutsideRequests{};
 }
 
 }  // namespace quorvil

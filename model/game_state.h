@@ -1,32 +1,19 @@
-// Everything the game knows: the sixteen balls, the two players, the aim, the
-// flags that hand a shot from the simulation to the rules, the two table
-// images and the score line; and what the last operation asked of the world
-// outside. Plain records held by value; created once at start-up.
+// What the game knows from tick to tick: the sixteen balls, the two players,
+// the aim, the flags that hand a shot from the simulation to the rules and
+// the score line. Plain records held by value; created once at start-up.
+// The table's pictures (model/table_pictures.h) and what an operation asks
+// of the world outside (model/outside_requests.h) are records of their own:
+// they live differently and the drawing copies neither per frame.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "model/vec2.h"
 
 namespace quorvil {
 
 enum BallKind : int32_t { Solid = 0, Stripe = 1, CueBall = 2, Black = 3 };
-
-inline constexpr int kTextureSize = 128;
-inline constexpr int kTextureRowBytes = kTextureSize * 3;
-
-// One 128 x 128 RGB picture as the GL takes it: the first row is the bottom
-// row of the texture.
-struct TextureImage {
-  bool loaded;
-  bool modulate;    // multiply with the lit colour (GL_MODULATE), else decal
-  bool repeatWrap;  // repeat texture coordinates, else clamp
-  std::array<uint8_t, kTextureSize * kTextureRowBytes> pixels;
-};
 
 struct Ball {
   BallKind kind;
@@ -35,7 +22,6 @@ struct Ball {
   Vec2 vel;      // table units per tick
   float colour[4];
   bool pocketed;
-  TextureImage texture;
   double orientation[16];  // 4 x 4, column-major (index 4c + r)
 };
 
@@ -53,23 +39,6 @@ struct CueAim {
 
 // The aim at program start and at every new game: straight up the table.
 inline constexpr CueAim kStartingAim{0.0f, 50.0f};
-
-// A sound an operation asked for, by the name it asks the sound player for,
-// chosen when the request was made: the sound switch and the strength of the
-// last contact at that moment decide it.
-struct SoundRequest {
-  enum Source : uint8_t { Resource, File };
-  Source source;
-  std::string_view name;  // one of the game's literals
-};
-
-// What the game's operations asked of the world outside, in the order they
-// asked, since the window's handlers last delivered it. The operations never
-// reach the window or the sound player themselves.
-struct OutsideRequests {
-  std::vector<SoundRequest> sounds;
-  int32_t repaints = 0;  // each request counted; the window folds them
-};
 
 inline constexpr int kBallCount = 16;
 inline constexpr int kCueSlot = 0;
@@ -91,14 +60,8 @@ struct GameState {
   int32_t trayCount;
   int32_t shotPocketed[kShotListSize];
   int32_t shotPocketedCount;
-  TextureImage clothTexture;
-  TextureImage woodTexture;
   std::string scoreLine;  // the status line's text, rebuilt by UpdateScoreLine
-  OutsideRequests requests;
 };
-
-// Asks for the table to be drawn again.
-inline void RequestRepaint(GameState& state) { ++state.requests.repaints; }
 
 // Table geometry shared by the simulation, the rules and the drawing.
 namespace table {
@@ -134,7 +97,6 @@ inline constexpr Pocket kPocketTestOrder[6] = {
 // The kind each slot holds in every game.
 BallKind SlotKind(int slot);
 
-void InitTextureImage(TextureImage& image);
 void ResetBall(Ball& ball);
 
 // The program-start values of the whole state, in start-up order.

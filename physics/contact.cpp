@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "assets/sound_effects.h"
 
 namespace quorvil {
 
@@ -33,9 +32,9 @@ bool TestContact(Vec2 a, Vec2 b, float radius, Vec2& contactPoint, Vec2& newA, V
   return true;
 }
 
-void ResolveContact(GameState& state, int i, int j, Vec2 newA, Vec2 newB) {
+void ResolveContact(GameState& state, int i, int j, Vec2 newA, Vec2 newB, OutsideRequests& out) {
   // Graded by the strength of the contact before this one.
-  PlayEffect(state, EffectBallHit);
+  RecordEffect(out, EffectBallHit, state.impactStrength);
   Ball& a = state.balls[i];
   Ball& b = state.balls[j];
   a.pos = newA;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/game_state.h"
+#include "model/outside_requests.h"
 
 namespace quorvil {
 
@@ -11,7 +12,8 @@ namespace quorvil {
 bool TestContact(Vec2 a, Vec2 b, float radius, Vec2& contactPoint, Vec2& newA, Vec2& newB);
 
 // The response for slots i < j whose balls touch, with TestContact's new
-// centres: the hit sound, the separation and the velocity exchange.
-void ResolveContact(GameState& state, int i, int j, Vec2 newA, Vec2 newB);
+// centres: the hit sound recorded in `out`, the separation and the velocity
+// exchange.
+void ResolveContact(GameState& state, int i, int j, Vec2 newA, Vec2 newB, OutsideRequests& out);
 
 }  // namespace quorvil

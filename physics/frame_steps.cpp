@@ -11,8 +11,8 @@ void FrameStateSteps(GameState& state) {
   EvaluateShot(state);
 }
 
-void TickThenFrameSteps(GameState& state) {
-  TimerTimer(state);
+void TickThenFrameSteps(GameState& state, OutsideRequests& out) {
+  TimerTimer(state, out);
   FrameStateSteps(state);
 }
 

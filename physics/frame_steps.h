@@ -6,12 +6,13 @@
 #pragma once
 
 #include "model/game_state.h"
+#include "model/outside_requests.h"
 
 namespace quorvil {
 
 void FrameStateSteps(GameState& state);
 
 // TimerTimer, then FrameStateSteps.
-void TickThenFrameSteps(GameState& state);
+void TickThenFrameSteps(GameState& state, OutsideRequests& out);
 
 }  // namespace quorvil

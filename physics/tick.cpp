@@ -1,6 +1,5 @@
 #include "physics/tick.h"
 
-#include "assets/sound_effects.h"
 #include "physics/contact.h"
 #include "rules/pocketing.h"
 
@@ -14,50 +13,50 @@ constexpr float kRollingFriction = 0.99f;
 
 // Puts the ball back where its update started and moves it from there by the
 // reflected velocity, then damps it.
-void BounceAcross(GameState& state, Ball& ball) {
-  PlayEffect(state, EffectCushion);
+void BounceAcross(const GameState& state, Ball& ball, OutsideRequests& out) {
+  RecordEffect(out, EffectCushion, state.impactStrength);
   ball.pos = ball.prevPos;
   ball.vel.x = -ball.vel.x;
   ball.pos = VecAdd(ball.pos, ball.vel);
   ball.vel = VecScale(ball.vel, kCushionDamping);
 }
 
-void BounceAlong(GameState& state, Ball& ball) {
-  PlayEffect(state, EffectCushion);
+void BounceAlong(const GameState& state, Ball& ball, OutsideRequests& out) {
+  RecordEffect(out, EffectCushion, state.impactStrength);
   ball.pos = ball.prevPos;
   ball.vel.y = -ball.vel.y;
   ball.pos = VecAdd(ball.pos, ball.vel);
   ball.vel = VecScale(ball.vel, kCushionDamping);
 }
 
-void TestPockets(GameState& state, int slot) {
+void TestPockets(GameState& state, int slot, OutsideRequests& out) {
   for (const Pocket& pocket : kPocketTestOrder) {
     Vec2 contactPoint, unusedA, unusedB;
     if (TestContact(state.balls[slot].pos, pocket.centre, pocket.captureRadius, contactPoint,
                     unusedA, unusedB)) {
-      CaptureBall(state, slot, pocket.number);
+      CaptureBall(state, slot, pocket.number, out);
     }
   }
 }
 
-void TestHigherSlots(GameState& state, int i) {
+void TestHigherSlots(GameState& state, int i, OutsideRequests& out) {
   for (int j = i + 1; j < kBallCount; ++j) {
     if (state.balls[j].pocketed) continue;
     Vec2 contactPoint, newA, newB;
     if (TestContact(state.balls[i].pos, state.balls[j].pos, table::kBallRadius, contactPoint, newA,
                     newB)) {
-      ResolveContact(state, i, j, newA, newB);
+      ResolveContact(state, i, j, newA, newB, out);
     }
   }
 }
 
-void UpdateBall(GameState& state, int i) {
+void UpdateBall(GameState& state, int i, OutsideRequests& out) {
   Ball& ball = state.balls[i];
   if (ball.pocketed) return;
   ball.prevPos = ball.pos;
   ball.pos = VecAdd(ball.pos, ball.vel);
 
-  TestPockets(state, i);
+  TestPockets(state, i, out);
   if (ball.pocketed) return;
 
   if (VecLength(ball.vel) > kRestThreshold) {
@@ -67,11 +66,11 @@ void UpdateBall(GameState& state, int i) {
   }
 
   if (ball.pos.x < -table::kLimitX || ball.pos.x > table::kLimitX) {
-    BounceAcross(state, ball);
+    BounceAcross(state, ball, out);
   } else if (ball.pos.y < -table::kLimitY || ball.pos.y > table::kLimitY) {
-    BounceAlong(state, ball);
+    BounceAlong(state, ball, out);
   } else {
-    TestHigherSlots(state, i);
+    TestHigherSlots(state, i, out);
   }
 
   ball.vel = VecScale(ball.vel, kRollingFriction);
@@ -79,7 +78,7 @@ void UpdateBall(GameState& state, int i) {
 
 }  // namespace
 
-void TimerTimer(GameState& state) {
+void TimerTimer(GameState& state, OutsideRequests& out) {
   if (state.waitingForShot) return;
 
   // A cue ball pocketed in the last shot returns to the head spot once a
@@ -92,9 +91,9 @@ void TimerTimer(GameState& state) {
   }
 
   state.ballsMoving = false;
-  for (int i = 0; i < kBallCount; ++i) UpdateBall(state, i);
+  for (int i = 0; i < kBallCount; ++i) UpdateBall(state, i, out);
 
-  RequestRepaint(state);
+  RequestRepaint(out);
 }
 
 }  // namespace quorvil

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "model/game_state.h"
+#include "model/outside_requests.h"
 
 namespace quorvil {
 
 // Moves every ball on the table by one tick and asks for a repaint; the
-// sounds and the score line it makes are recorded in the state.
-void TimerTimer(GameState& state);
+// sounds its events make are recorded in `out`.
+void TimerTimer(GameState& state, OutsideRequests& out);
 
 }  // namespace quorvil

@@ -12,8 +12,8 @@
 #include <span>
 #include <string>
 
-#include "ports/message_box.h"
 #include "platform/restored_bounds.h"
+#include "ports/message_box.h"
 #include "ports/window_events.h"
 #include "ports/window_surface.h"
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ports/sound_sink.h"
 #include "ports/form_host.h"
+#include "ports/sound_sink.h"
 
 namespace quorvil {
 

@@ -43,7 +43,7 @@ double Reach(const Ball& ball, bool withShadow) {
 
 }  // namespace
 
-void DrawBall(ShapeDrawer& shapes, TextureBinder& textures, const Ball& ball,
+void DrawBall(ShapeDrawer& shapes, TextureBinder& textures, const Ball& ball, const PictureRef& picture,
               const ViewFrustum& view) {
   const bool inTray = ball.pos.x > kTrayTestX;
   const float z = inTray ? kTrayBallZ : 0.0f;
@@ -53,9 +53,9 @@ void DrawBall(ShapeDrawer& shapes, TextureBinder& textures, const Ball& ball,
   };
 
   glEnable(GL_LIGHTING);
-  textures.Bind(ball.texture);
-  textures.SetFilterAndWrap(ball.texture.repeatWrap ? GL_REPEAT : GL_CLAMP);
-  SetTextureEnvironment(ball.texture.modulate ? GL_MODULATE : GL_DECAL);
+  textures.Bind(picture);
+  textures.SetFilterAndWrap(picture.image->repeatWrap ? GL_REPEAT : GL_CLAMP);
+  SetTextureEnvironment(picture.image->modulate ? GL_MODULATE : GL_DECAL);
   glEnable(GL_TEXTURE_2D);
   glMaterialfv(GL_FRONT, GL_DIFFUSE, ball.colour);
 
@@ -83,7 +83,8 @@ void DrawBall(ShapeDrawer& shapes, TextureBinder& textures, const Ball& ball,
   }
 }
 
-void DrawBalls(const GameState& state, ShapeDrawer& shapes, TextureBinder& textures) {
+void DrawBalls(const GameState& state, const PictureRefs& pictures, ShapeDrawer& shapes,
+               TextureBinder& textures) {
   // The balls and the tray box are the only glossy objects.
   SetSpecular(GL_FRONT_AND_BACK, 1.0f, 1.0f, 1.0f, 1.0f);
   glShadeModel(GL_SMOOTH);
@@ -93,7 +94,9 @@ void DrawBalls(const GameState& state, ShapeDrawer& shapes, TextureBinder& textu
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
   glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
   const ViewFrustum view(projection, modelview);
-  for (const Ball& ball : state.balls) DrawBall(shapes, textures, ball, view);
+  for (int slot = 0; slot < kBallCount; ++slot) {
+    DrawBall(shapes, textures, state.balls[slot], pictures[slot], view);
+  }
 }
 
 }  // namespace quorvil

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/game_state.h"
+#include "model/table_pictures.h"
 
 namespace quorvil {
 class ShapeDrawer;
@@ -19,10 +20,11 @@ inline constexpr float kTrayBallZ = -142.75f;
 // and, while it is on the table, a dark green shadow disc on the cloth. A
 // ball that `view` shows nothing of still sets every GL state its drawing
 // would, but its shapes are drawn as lying outside the view.
-void DrawBall(ShapeDrawer& shapes, TextureBinder& textures, const Ball& ball,
+void DrawBall(ShapeDrawer& shapes, TextureBinder& textures, const Ball& ball, const PictureRef& picture,
               const ViewFrustum& view);
 
 // Stage 10: the balls' glossy material, then slots 0 to 15 in order.
-void DrawBalls(const GameState& state, ShapeDrawer& shapes, TextureBinder& textures);
+void DrawBalls(const GameState& state, const PictureRefs& pictures, ShapeDrawer& shapes,
+               TextureBinder& textures);
 
 }  // namespace quorvil

@@ -51,26 +51,27 @@ void ClearAndPlaceLights(const ViewFields& view) {
 
 }  // namespace
 
-void DrawFrame(const Game& game, int clientWidth, int clientHeight, RenderContext& context) {
-  DrawFrame(game, clientWidth, clientHeight, context.shapes(), context.textures());
+void DrawFrame(const FrameToDraw& frame, RenderContext& context) {
+  DrawFrame(frame, context.shapes(), context.textures());
 }
 
-void DrawFrame(const Game& game, int clientWidth, int clientHeight, ShapeDrawer& shapes,
-               TextureBinder& textures) {
+void DrawFrame(const FrameToDraw& frame, ShapeDrawer& shapes, TextureBinder& textures) {
+  const int clientWidth = frame.window.width;
+  const int clientHeight = frame.window.height;
   if (clientWidth <= 0 || clientHeight <= 0) return;
-  const GameState& state = game.state;
+  const GameState& state = frame.state;
 
-  SetUpCamera(game.view, clientWidth, clientHeight);
-  ClearAndPlaceLights(game.view);
+  SetUpCamera(frame.view, clientWidth, clientHeight);
+  ClearAndPlaceLights(frame.view);
   // Nothing before the balls has a highlight.
   SetSpecular(GL_FRONT_AND_BACK, 0.0f, 0.0f, 0.0f, 0.0f);
 
   // The stages inherit what the stage before (or the previous frame) left;
   // each sets only what it needs.
   DrawCueStage(state, shapes);
-  DrawPocketMarkers(state, textures);
-  DrawTable(state, shapes, textures);
-  DrawBalls(state, shapes, textures);
+  DrawPocketMarkers(state, frame.pictures, textures);
+  DrawTable(frame.pictures, shapes, textures);
+  DrawBalls(state, frame.pictures, shapes, textures);
   DrawTrayBox();
 }
 

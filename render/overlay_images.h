@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "render/overlay_layout.h"
 #include "ports/text_rasterizer.h"
+#include "render/overlay_layout.h"
 
 namespace quorvil {
 

@@ -33,7 +33,7 @@ Vec2 MarkerCentre(int pocketNumber) {
 
 }  // namespace
 
-void DrawPocketMarkers(const GameState& state, TextureBinder& textures) {
+void DrawPocketMarkers(const GameState& state, const PictureRefs& pictures, TextureBinder& textures) {
   for (int player = 0; player < 2; ++player) {
     const int pocket = state.players[player].blackPocket;
     // Only the numbers 1 to 6 name a pocket; anything else shows nothing.
@@ -41,7 +41,7 @@ void DrawPocketMarkers(const GameState& state, TextureBinder& textures) {
 
     glShadeModel(GL_FLAT);
     glEnable(GL_LIGHTING);
-    textures.Bind(state.balls[MarkerSlot(player)].texture);
+    textures.Bind(pictures[MarkerSlot(player)]);
     textures.SetFilterAndWrap(GL_CLAMP);
     SetTextureEnvironment(GL_MODULATE);
     glEnable(GL_TEXTURE_2D);

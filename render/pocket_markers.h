@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/game_state.h"
+#include "model/table_pictures.h"
 
 namespace quorvil {
 
@@ -11,6 +12,6 @@ class TextureBinder;
 
 // Stage 2: player 0's marker, then player 1's, for each player with a
 // designated black-ball pocket.
-void DrawPocketMarkers(const GameState& state, TextureBinder& textures);
+void DrawPocketMarkers(const GameState& state, const PictureRefs& pictures, TextureBinder& textures);
 
 }  // namespace quorvil

@@ -8,20 +8,17 @@
 
 namespace quorvil {
 
-std::vector<uint8_t> RenderSnapshot(Game& game, int width, int height, bool helpVisible,
-                                    TextRasterizer& text, double desktopScale) {
-  // The context first: a refused size must not count as a repaint.
-  OffscreenContext offscreen(width, height);
+std::vector<uint8_t> RenderSnapshot(const FrameToDraw& frame, TextRasterizer& text) {
+  OffscreenContext offscreen(frame.window.width, frame.window.height);
   RenderContext render;
   Overlays overlays(text);
-  PaintFrame(game, {width, height, helpVisible, desktopScale}, render, overlays);
+  DrawPicture(frame, render, overlays);
   return offscreen.ReadPixels();
 }
 
-void WriteSnapshot(Game& game, int width, int height, const std::string& path, bool helpVisible,
-                   TextRasterizer& text) {
-  const std::vector<uint8_t> rgba = RenderSnapshot(game, width, height, helpVisible, text);
-  WritePngRgba(path, width, height, rgba.data());
+void WriteSnapshot(const FrameToDraw& frame, const std::string& path, TextRasterizer& text) {
+  const std::vector<uint8_t> rgba = RenderSnapshot(frame, text);
+  WritePngRgba(path, frame.window.width, frame.window.height, rgba.data());
 }
 
 }  // namespace quorvil

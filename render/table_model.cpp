@@ -75,7 +75,7 @@ void DrawPocketHoles(ShapeDrawer& shapes) {
   }
 }
 
-void DrawCushionMesh(TextureBinder& textures, const TextureImage& cloth) {
+void DrawCushionMesh(TextureBinder& textures, const PictureRef& cloth) {
   glShadeModel(GL_FLAT);
   SetDiffuse(GL_FRONT_AND_BACK, 0.0f, 0.8f, 0.0f);
   textures.Bind(cloth);
@@ -114,7 +114,7 @@ void DrawCloth() {
   glEnd();
 }
 
-void DrawWoodenFrame(TextureBinder& textures, const TextureImage& wood) {
+void DrawWoodenFrame(TextureBinder& textures, const PictureRef& wood) {
   // Filters, wrap and environment stay as the cushions set them. Only the
   // front face turns white: a back face of the frame keeps the cloth's green.
   textures.Bind(wood);
@@ -170,11 +170,11 @@ void DrawSpots(ShapeDrawer& shapes) {
   }
 }
 
-void DrawTable(const GameState& state, ShapeDrawer& shapes, TextureBinder& textures) {
+void DrawTable(const PictureRefs& pictures, ShapeDrawer& shapes, TextureBinder& textures) {
   DrawPocketHoles(shapes);
-  DrawCushionMesh(textures, state.clothTexture);
+  DrawCushionMesh(textures, pictures[kClothPicture]);
   DrawCloth();
-  DrawWoodenFrame(textures, state.woodTexture);
+  DrawWoodenFrame(textures, pictures[kWoodPicture]);
   DrawFrameBottom();
   DrawInnerFloor();
   DrawSpots(shapes);

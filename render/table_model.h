@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/game_state.h"
+#include "model/table_pictures.h"
 
 namespace quorvil {
 class ShapeDrawer;
@@ -29,14 +30,14 @@ inline constexpr float kBottomZ = -400.0f;
 void DrawHole(ShapeDrawer& shapes, float x, float y, float z, float r);
 
 void DrawPocketHoles(ShapeDrawer& shapes);
-void DrawCushionMesh(TextureBinder& textures, const TextureImage& cloth);
+void DrawCushionMesh(TextureBinder& textures, const PictureRef& cloth);
 void DrawCloth();
-void DrawWoodenFrame(TextureBinder& textures, const TextureImage& wood);
+void DrawWoodenFrame(TextureBinder& textures, const PictureRef& wood);
 void DrawFrameBottom();
 void DrawInnerFloor();
 void DrawSpots(ShapeDrawer& shapes);
 
 // Stages 3 to 9 in their order.
-void DrawTable(const GameState& state, ShapeDrawer& shapes, TextureBinder& textures);
+void DrawTable(const PictureRefs& pictures, ShapeDrawer& shapes, TextureBinder& textures);
 
 }  // namespace quorvil

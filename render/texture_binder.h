@@ -5,15 +5,15 @@
 
 #include <GL/gl.h>
 
-#include "model/game_state.h"
+#include "model/table_pictures.h"
 
 namespace quorvil {
 
 class TextureBinder {
  public:
   virtual ~TextureBinder() = default;
-  // Makes the image the texture that textured drawing uses.
-  virtual void Bind(const TextureImage& image) = 0;
+  // Makes the picture the texture that textured drawing uses.
+  virtual void Bind(const PictureRef& picture) = 0;
   // Nearest-texel filtering both ways and the wrap mode in s and t, for the
   // bound picture and every one bound after it until the next call.
   virtual void SetFilterAndWrap(GLint wrap) = 0;

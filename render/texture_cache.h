@@ -1,7 +1,9 @@
 // The table's pictures (balls, cloth, wood) kept in GL texture objects, one
-// per picture, so a frame binds them instead of uploading 48 KB each time.
-// A picture is uploaded again only when its pixels differ from the copy
-// taken at its last upload, which happens at a new game.
+// per picture id, so a frame binds them instead of uploading 48 KB each time.
+// A picture is uploaded again only when the version it comes with is not the
+// one uploaded under its id, which happens at a new game that loads a
+// different picture. Versions are never reused, so a picture is known by its
+// id and version alone: no pixel is compared.
 //
 // The frame was first written for one shared texture that every textured
 // object overwrote, and some objects draw with what the one before left
@@ -14,10 +16,10 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <cstdint>
 #include <optional>
-#include <unordered_map>
 
-#include "model/game_state.h"
+#include "model/table_pictures.h"
 #include "render/texture_binder.h"
 
 namespace quorvil {
@@ -31,9 +33,9 @@ class TextureCache final : public TextureBinder {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
 
-  // Makes the image the texture that textured drawing uses, uploading it
-  // first when it is new or its pixels have changed.
-  void Bind(const TextureImage& image) override;
+  // Makes the picture the texture that textured drawing uses, uploading it
+  // first when its id has no texture object yet or one of another version.
+  void Bind(const PictureRef& picture) override;
 
   // Nearest-texel filtering both ways and the wrap mode in s and t, for the
   // bound picture and every one bound after it until the next call.
@@ -44,8 +46,8 @@ class TextureCache final : public TextureBinder {
 
  private:
   struct Entry {
-    GLuint name = 0;
-    std::array<uint8_t, kTextureSize * kTextureRowBytes> pixels{};
+    GLuint name = 0;  // 0 until the id is first bound
+    uint64_t version = 0;
     // The wrap this texture object was last given; none while it still has
     // GL's initial filters and wrap.
     std::optional<GLint> wrap;
@@ -53,9 +55,7 @@ class TextureCache final : public TextureBinder {
 
   void ApplyFilterAndWrap(Entry& entry, GLint wrap);
 
-  // Keyed by where the picture lives; the pixel copy catches a picture that
-  // changed in place or a new game state at an old address.
-  std::unordered_map<const TextureImage*, Entry> entries_;
+  std::array<Entry, kPictureCount> entries_{};
   Entry* bound_ = nullptr;
   std::optional<GLint> currentWrap_;
   int uploads_ = 0;

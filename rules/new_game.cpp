@@ -56,7 +56,7 @@ void RackObjectBalls(GameState& state) {
 
 void SeedRandom() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
 
-void NewGame(GameState& state, const ResourceCatalog& resources) {
+void NewGame(GameState& state, TablePictures& pictures, const ResourceCatalog& resources) {
   for (int slot = 0; slot < kBallCount; ++slot) state.balls[slot].kind = SlotKind(slot);
 
   for (int slot = 1; slot < kBallCount; ++slot) {
@@ -64,7 +64,7 @@ void NewGame(GameState& state, const ResourceCatalog& resources) {
     VecSet(ball.vel, 0.0f, 0.0f);
     VecSet(ball.prevPos, 0.0f, 0.0f);
     ball.pocketed = false;
-    LoadTextureImage(ball.texture, "ID_BITMAP" + std::to_string(slot), resources);
+    LoadPicture(pictures, slot, "ID_BITMAP" + std::to_string(slot), resources);
     TurnAtRandom(ball);
   }
 
@@ -87,10 +87,11 @@ void NewGame(GameState& state, const ResourceCatalog& resources) {
   UpdateScoreLine(state, 0);
 }
 
-void RestartGame(GameState& state, const ResourceCatalog& resources) {
+void RestartGame(GameState& state, TablePictures& pictures, OutsideRequests& out,
+                 const ResourceCatalog& resources) {
   state.trayCount = 0;
   state.shotPocketedCount = 0;
-  NewGame(state, resources);
+  NewGame(state, pictures, resources);
   state.waitingForShot = true;
   state.ballsMoving = false;
   for (Player& player : state.players) {
@@ -98,7 +99,7 @@ void RestartGame(GameState& state, const ResourceCatalog& resources) {
     player.blackPocket = 0;
     player.points = 0;
   }
-  RequestRepaint(state);
+  RequestRepaint(out);
 }
 
 }  // namespace quorvil

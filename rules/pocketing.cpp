@@ -1,6 +1,5 @@
 #include "rules/pocketing.h"
 
-#include "assets/sound_effects.h"
 #include "model/random_int.h"
 #include "rules/score_line.h"
 
@@ -49,9 +48,9 @@ void PocketBall(GameState& state, int slot) {
   }
 }
 
-void CaptureBall(GameState& state, int slot, int pocketNumber) {
+void CaptureBall(GameState& state, int slot, int pocketNumber, OutsideRequests& out) {
   state.lastPocket = pocketNumber;
-  PlayEffect(state, EffectPocket);
+  RecordEffect(out, EffectPocket, state.impactStrength);
   PocketBall(state, slot);
   UpdateScoreLine(state, slot);
 }

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "model/game_state.h"
+#include "model/outside_requests.h"
 
 namespace quorvil {
 
 void PocketBall(GameState& state, int slot);
 
 // The tick's handling of slot captured by the pocket numbered pocketNumber.
-void CaptureBall(GameState& state, int slot, int pocketNumber);
+void CaptureBall(GameState& state, int slot, int pocketNumber, OutsideRequests& out);
 
 }  // namespace quorvil

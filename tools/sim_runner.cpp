@@ -17,8 +17,7 @@ namespace quorvil::sim {
 
 SimRunner::SimRunner(const ResourceCatalog& resources, TextOut out)
     : out_(std::move(out)),
-      game_(std::make_unique<Game>()),
-      host_{*game_, form_, sounds_, resources} {}
+      host_{game_, pictures_, form_, sounds_, resources} {}
 
 RunResult SimRunner::Run(const SimCommand& command) {
   if (command.kind == CommandKind::Snap) return Snap(command);
@@ -38,7 +37,7 @@ RunResult SimRunner::Run(const SimCommand& command) {
 }
 
 void SimRunner::RunOnce(const SimCommand& command) {
-  Game& game = *game_;
+  Game& game = game_;
   switch (command.kind) {
     case CommandKind::Seed:
       std::srand(command.seed);
@@ -48,7 +47,7 @@ void SimRunner::RunOnce(const SimCommand& command) {
       FormCreate(host_, Seeding::KeepGenerator);
       break;
     case CommandKind::NewGame:
-      NewGame(game.state, host_.resources);
+      NewGame(game.state, pictures_, host_.resources);
       break;
     case CommandKind::Key:
       FormKeyDown(host_, command.key, command.ctrl);
@@ -60,7 +59,7 @@ void SimRunner::RunOnce(const SimCommand& command) {
       Repeat(command.count, TimerTimer);
       break;
     case CommandKind::Paint:
-      Repeat(command.count, FrameStateSteps);
+      Repeat(command.count, [](GameState& state, OutsideRequests&) { FrameStateSteps(state); });
       break;
     case CommandKind::Step:
       Repeat(command.count, TickThenFrameSteps);
@@ -87,19 +86,19 @@ void SimRunner::RunOnce(const SimCommand& command) {
 // first shot is such a fixed point, and so is a running tick on a table at
 // rest. Chance cannot break this: the only random draw an event makes is in
 // a pocketing, which always changes the state.
-void SimRunner::Repeat(uint64_t count, void (*event)(GameState&)) {
-  Game& game = *game_;
+void SimRunner::Repeat(uint64_t count, void (*event)(GameState&, OutsideRequests&)) {
+  Game& game = game_;
   for (uint64_t done = 0; done < count;) {
     const uint64_t left = count - done;
     if (left == 1) {
-      event(game.state);
+      event(game.state, host_.requests);
       DeliverRequests(host_);
       sounds_.Commit(1);
       return;
     }
     TakeFingerprint(game, form_, before_);
     const uint64_t repaintsBefore = form_.repaints();
-    event(game.state);
+    event(game.state, host_.requests);
     DeliverRequests(host_);
     ++done;
     TakeFingerprint(game, form_, after_);
@@ -114,7 +113,7 @@ void SimRunner::Repeat(uint64_t count, void (*event)(GameState&)) {
 
 void SimRunner::Dump() {
   sounds_.Commit(1);
-  WriteDump(*game_, form_, sounds_, out_);
+  WriteDump(game_, form_, sounds_, out_);
   sounds_.Clear();
   form_.ClearRepaints();
 }
@@ -125,7 +124,7 @@ RunResult SimRunner::Snap(const SimCommand& command) {
   std::string error;
   bool written = false;
   try {
-    written = snap(*game_, form_.HelpVisible(), command.width, command.height, command.file, error);
+    written = snap(game_, pictures_, form_.HelpVisible(), command.width, command.height, command.file, error);
   } catch (const std::exception& failure) {
     error = failure.what();
   }

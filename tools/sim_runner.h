@@ -7,10 +7,11 @@
 #include <string>
 
 #include "assets/resource_catalog.h"
+#include "model/game.h"
+#include "model/table_pictures.h"
 #include "ports/headless_form.h"
 #include "tools/sim_command.h"
 #include "tools/sound_recorder.h"
-#include "model/game.h"
 #include "ui/game_host.h"
 
 namespace quorvil::sim {
@@ -34,19 +35,20 @@ class SimRunner {
 
   RunResult Run(const SimCommand& command);
 
-  const Game& game() const { return *game_; }
+  const Game& game() const { return game_; }
   const HeadlessForm& form() const { return form_; }
 
  private:
   void RunOnce(const SimCommand& command);
-  void Repeat(uint64_t count, void (*event)(GameState&));
+  void Repeat(uint64_t count, void (*event)(GameState&, OutsideRequests&));
   void Dump();
   RunResult Snap(const SimCommand& command);
 
   TextOut out_;
   HeadlessForm form_;
   SoundRecorder sounds_;
-  std::unique_ptr<Game> game_;  // ~800 KB of pictures: kept off the stack
+  Game game_;
+  TablePictures pictures_;
   GameHost host_;
   std::string before_;          // fingerprints, reused from event to event
   std::string after_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/game.h"
+#include "model/table_pictures.h"
 
 namespace quorvil::sim {
 
@@ -14,7 +15,7 @@ namespace quorvil::sim {
 // `file` as a PNG, top row first, the help panel drawn when `helpVisible`.
 // Returns false with `error` set when the picture could not be made or
 // written.
-using SnapFunction = bool (*)(Game& game, bool helpVisible, int width, int height,
+using SnapFunction = bool (*)(Game& game, const TablePictures& pictures, bool helpVisible, int width, int height,
                               const std::string& file, std::string& error);
 
 // Makes `snap` use `function`; nullptr takes the renderer out again.

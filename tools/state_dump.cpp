@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "model/state_fields.h"
+#include "tools/state_fields.h"
 
 namespace quorvil::sim {
 

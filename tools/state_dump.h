@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "model/game.h"
 #include "ports/headless_form.h"
 #include "tools/sound_recorder.h"
-#include "model/game.h"
 
 namespace quorvil::sim {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "model/state_fields.h"
+#include "tools/state_fields.h"
 
 namespace quorvil::sim {
 
@@ -12,7 +12,7 @@ namespace {
 // Fields are copied one by one, never whole records, so the padding between
 // them never enters the comparison. Floats are compared by their bits: 0
 // and -0 differ, as they may lead to different results. Records go in field
-// by field as their lists in model/state_fields.h name them.
+// by field as their lists in tools/state_fields.h name them.
 class Fingerprint {
  public:
   explicit Fingerprint(std::string& bytes) : bytes_(bytes) { bytes_.clear(); }
@@ -28,9 +28,7 @@ class Fingerprint {
       bytes_ += value;
     } else {
       static_assert(ListedRecord<T>, "the fingerprint takes numbers, arrays, text and listed records");
-      VisitFields(value, [this](std::string_view, const auto& field, auto use) {
-        if constexpr (InFingerprint(use)) Add(field);
-      });
+      VisitFields(value, [this](std::string_view, const auto& field, auto) { Add(field); });
     }
   }
 

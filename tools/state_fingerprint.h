@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "ports/headless_form.h"
 #include "model/game.h"
+#include "ports/headless_form.h"
 
 namespace quorvil::sim {
 

@@ -1,8 +1,8 @@
 #include "ui/form_lifecycle.h"
 
-#include "assets/sound_effects.h"
 #include "assets/texture_loader.h"
 #include "rules/new_game.h"
+#include "ui/effect_sounds.h"
 
 namespace quorvil {
 
@@ -35,12 +35,11 @@ void ConstructForm(GameHost& host) {
 }
 
 void FormCreate(GameHost& host, Seeding seeding) {
-  GameState& state = host.game.state;
-  LoadTextureImage(state.clothTexture, "ID_BITMAP_FILZ", host.resources);
-  LoadTextureImage(state.woodTexture, "ID_BITMAP_HOLZ", host.resources);
+  LoadPicture(host.pictures, kClothPicture, "ID_BITMAP_FILZ", host.resources);
+  LoadPicture(host.pictures, kWoodPicture, "ID_BITMAP_HOLZ", host.resources);
   PlayStartupClicks(host.sound);
   if (seeding == Seeding::FromClock) SeedRandom();
-  NewGame(state, host.resources);
+  NewGame(host.game.state, host.pictures, host.resources);
   DeliverRequests(host);
 }
 

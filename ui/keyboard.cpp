@@ -10,7 +10,7 @@ void FormKeyDown(GameHost& host, uint16_t key, bool ctrl) {
   FormHost& form = host.form;
   switch (key) {
     case vk::Escape:
-      RestartGame(state, host.resources);
+      RestartGame(state, host.pictures, host.requests, host.resources);
       form.RequestRepaint();
       break;
     case vk::Space:

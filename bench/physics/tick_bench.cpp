@@ -5,13 +5,10 @@
 
 #include <cstdlib>
 #include <memory>
-#include <string_view>
-#include <type_traits>
 
 #include "model/aim.h"
-#include "model/state_fields.h"
-#include "physics/tick.h"
 #include "model/game.h"
+#include "physics/tick.h"
 #include "ports/headless_form.h"
 #include "ui/form_lifecycle.h"
 #include "ui/game_host.h"
@@ -19,35 +16,12 @@
 namespace quorvil {
 namespace {
 
-// Puts back every field of the state except the pictures, which no tick
-// touches: a benchmark replays one moment at the cost of copying a few
-// kilobytes, not the whole state with its images.
-template <class T>
-void CopyExceptPictures(const T& from, T& to) {
-  if constexpr (ListedRecord<T>) {
-    VisitFieldPairs(from, to, [](std::string_view, const auto& a, auto& b, auto use) {
-      if constexpr (use != FieldUse::Picture) CopyExceptPictures(a, b);
-    });
-  } else if constexpr (std::is_array_v<T>) {
-    for (size_t i = 0; i < std::extent_v<T>; ++i) CopyExceptPictures(from[i], to[i]);
-  } else {
-    to = from;
-  }
-}
-
-// One moment of play, taken whole once and put back without its pictures.
-struct TableMoment {
-  GameState state;
-
-  static void Take(const GameState& s, TableMoment& m) { m.state = s; }
-  void Restore(GameState& s) const { CopyExceptPictures(state, s); }
-};
-
 struct BenchGame {
   HeadlessForm form;
   SilentSound sound;
   std::unique_ptr<Game> game = std::make_unique<Game>();
-  GameHost host{*game, form, sound, EmbeddedResources()};
+  TablePictures pictures;
+  GameHost host{*game, pictures, form, sound, EmbeddedResources()};
 
   BenchGame() {
     std::srand(7);
@@ -56,9 +30,9 @@ struct BenchGame {
   }
   // One tick; nobody listens, so its sound and repaint requests are dropped.
   void Tick() {
-    TimerTimer(game->state);
-    game->state.requests.sounds.clear();
-    game->state.requests.repaints = 0;
+    TimerTimer(game->state, host.requests);
+    host.requests.sounds.clear();
+    host.requests.repaints = 0;
   }
   void Break() {
     std::srand(7);
@@ -72,10 +46,10 @@ void BM_TickInMotion(benchmark::State& st) {
   BenchGame b;
   b.Break();
   for (int i = 0; i < 30; ++i) b.Tick();
-  auto moment = std::make_unique<TableMoment>();
-  TableMoment::Take(b.game->state, *moment);
+  // The state is a few KB: each round puts the whole moment back.
+  const GameState moment = b.game->state;
   for (auto _ : st) {
-    moment->Restore(b.game->state);
+    b.game->state = moment;
     b.Tick();
     benchmark::DoNotOptimize(b.game->state.balls[0].pos);
   }
@@ -98,11 +72,10 @@ BENCHMARK(BM_TickAtRest);
 
 void BM_WholeBreakShot(benchmark::State& st) {
   BenchGame b;
-  auto racked = std::make_unique<TableMoment>();
-  TableMoment::Take(b.game->state, *racked);
+  const GameState racked = b.game->state;
   int64_t ticks = 0;
   for (auto _ : st) {
-    racked->Restore(b.game->state);
+    b.game->state = racked;
     b.Break();
     do {
       b.Tick();

@@ -1,7 +1,8 @@
 // The cost of one repaint on Mesa's software renderer with the table in
-// motion: the frame's state steps, the 3D picture and the overlays, finished
-// (glFinish) as a window's buffer swap would wait for them. A tick and a
-// frame together must fit the 10 ms of the timer.
+// motion: the frame's state steps, the copy the window hands its drawing
+// thread, the 3D picture and the overlays, finished (glFinish) as a window's
+// buffer swap would wait for them. A tick and a frame together must fit the
+// 10 ms of the timer. The counter frame_bytes is what the copy takes.
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
@@ -11,13 +12,13 @@
 
 #include "model/aim.h"
 #include "model/game.h"
-#include "physics/tick.h"
+#include "physics/frame_steps.h"
 #include "platform/text_sdl_ttf.h"
+#include "ports/headless_form.h"
 #include "render/offscreen_context.h"
 #include "render/overlays.h"
 #include "render/repaint.h"
 #include "rules/new_game.h"
-#include "ports/headless_form.h"
 #include "ui/form_lifecycle.h"
 #include "ui/game_host.h"
 
@@ -31,7 +32,8 @@ void RepaintTheBreak(benchmark::State& bench, const ViewFields* view) {
   HeadlessForm form;
   SilentSound sound;
   auto game = std::make_unique<Game>();
-  GameHost host{*game, form, sound, EmbeddedResources()};
+  TablePictures pictures;
+  GameHost host{*game, pictures, form, sound, EmbeddedResources()};
   std::srand(1);
   ConstructForm(host);
   FormCreate(host, Seeding::KeepGenerator);
@@ -45,18 +47,23 @@ void RepaintTheBreak(benchmark::State& bench, const ViewFields* view) {
   // The break, with a tick between frames as in play; a table that has come
   // to rest is broken again.
   Shoot(game->state);
+  size_t frameBytes = 0;
   for (auto _ : bench) {
     bench.PauseTiming();
     if (!game->state.ballsMoving && !game->state.waitingForShot) {
-      RestartGame(game->state, EmbeddedResources());
+      RestartGame(game->state, pictures, host.requests, EmbeddedResources());
       Shoot(game->state);
     }
     TimerEvent(host);
     bench.ResumeTiming();
 
-    PaintFrame(*game, {width, height, false, 1.0}, render, overlays);
+    FrameStateSteps(game->state);
+    const FrameToDraw frame = FrameOf(*game, pictures, {width, height, false, 1.0});
+    DrawPicture(frame, render, overlays);
     glFinish();
+    frameBytes = sizeof frame + frame.state.scoreLine.size();
   }
+  bench.counters["frame_bytes"] = double(frameBytes);
 }
 
 void BM_Repaint(benchmark::State& bench) { RepaintTheBreak(bench, nullptr); }

@@ -64,9 +64,9 @@ Outcome PlayShot(GameHost& host) {
   FormKeyDown(host, vk::Space, false);
   int resting = 0;
   while (resting < kRestTicks && outcome.ticks < kLongestShotTicks) {
-    TickThenFrameSteps(state);
+    TickThenFrameSteps(state, host.requests);
     // Nobody listens: the sound and repaint requests are dropped.
-    state.requests = OutsideRequests{};
+    host.requests = OutsideRequests{};
     ++outcome.ticks;
     if (state.balls[kCueSlot].pocketed) outcome.cueLost = true;
     resting = state.ballsMoving ? 0 : resting + 1;
@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
   HeadlessForm form;
   SilentSound sound;
   auto game = std::make_unique<Game>();
-  GameHost host{*game, form, sound, EmbeddedResources()};
+  TablePictures pictures;
+  GameHost host{*game, pictures, form, sound, EmbeddedResources()};
   srandom(seed);
   ConstructForm(host);
   FormCreate(host, Seeding::KeepGenerator);

@@ -55,7 +55,7 @@ TEST(ResolveContact, ExchangesTheComponentsAlongTheLineOfCentres) {
     t->state().impactStrength = 20.0f;
     Vec2 m, a, b;
     ASSERT_TRUE(TestContact(c.posI, c.posJ, 28.5f, m, a, b));
-    ResolveContact(t->state(), 1, 2, a, b);
+    ResolveContact(t->state(), 1, 2, a, b, t->requests());
     EXPECT_NEAR(t->ball(1).vel.x, c.expectVelI.x, 1e-5);
     EXPECT_NEAR(t->ball(1).vel.y, c.expectVelI.y, 1e-5);
     EXPECT_NEAR(t->ball(2).vel.x, c.expectVelJ.x, 1e-5);
@@ -73,7 +73,7 @@ TEST(ResolveContact, CoincidentBallsKeepTheirVelocities) {
   testing::PlaceBall(t->state(), 3, 10, 10, 2, 1);
   testing::PlaceBall(t->state(), 4, 10, 10, -1, 0);
   t->state().impactStrength = 9.0f;
-  ResolveContact(t->state(), 3, 4, {10, 10}, {10, 10});
+  ResolveContact(t->state(), 3, 4, {10, 10}, {10, 10}, t->requests());
   EXPECT_EQ(t->ball(3).vel.x, 2.0f);
   EXPECT_EQ(t->ball(4).vel.x, -1.0f);
   EXPECT_EQ(t->state().impactStrength, 0.0f);

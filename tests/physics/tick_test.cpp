@@ -26,7 +26,7 @@ TEST(TimerTimer, DoesNothingWhileWaitingForTheFirstShot) {
   t->state().waitingForShot = true;
   PlaceBall(t->state(), 3, 0, 0, 5, 5);
   t->ball(0).pocketed = true;
-  TimerTimer(t->state());
+  TimerTimer(t->state(), t->requests());
   EXPECT_EQ(t->ball(3).pos.x, 0.0f);
   EXPECT_TRUE(t->ball(0).pocketed) << "not even the respot";
   EXPECT_EQ(t->recordedRepaints(), 0);
@@ -58,7 +58,7 @@ TEST(TimerTimer, MovesBouncesAndSlowsOneBall) {
     SCOPED_TRACE(c.name);
     auto t = EmptyRunningTable();
     PlaceBall(t->state(), 4, c.pos.x, c.pos.y, c.vel.x, c.vel.y);
-    TimerTimer(t->state());
+    TimerTimer(t->state(), t->requests());
     const Ball& ball = t->ball(4);
     EXPECT_EQ(ball.pos.x, c.expectPos.x);
     EXPECT_EQ(ball.pos.y, c.expectPos.y);
@@ -74,7 +74,7 @@ TEST(TimerTimer, MovesBouncesAndSlowsOneBall) {
 TEST(TimerTimer, CapturesBeforeBouncing) {
   auto t = EmptyRunningTable();
   PlaceBall(t->state(), 7, 570, -1140, 4, -20);  // ends beyond the short side, inside pocket 1
-  TimerTimer(t->state());
+  TimerTimer(t->state(), t->requests());
   EXPECT_TRUE(t->ball(7).pocketed);
   EXPECT_EQ(t->ball(7).pos.x, 927.75f);
   EXPECT_EQ(t->ball(7).pos.y, -500.0f);
@@ -87,7 +87,7 @@ TEST(TimerTimer, SidePocketsCaptureCloserThan57) {
   auto t = EmptyRunningTable();
   PlaceBall(t->state(), 2, -528.1f, 0, 0, 0);  // 56.9 from pocket 3
   PlaceBall(t->state(), 4, 527.9f, 0, 0, 0);   // 57.1 from pocket 6
-  TimerTimer(t->state());
+  TimerTimer(t->state(), t->requests());
   EXPECT_TRUE(t->ball(2).pocketed);
   EXPECT_EQ(t->state().lastPocket, 3);
   EXPECT_FALSE(t->ball(4).pocketed);
@@ -101,9 +101,9 @@ TEST(TimerTimer, PutsAParkedCueBallBackAfterATickAtRest) {
   cue.vel = Vec2{7, 7};
   cue.prevPos = Vec2{3, 3};
   t->state().ballsMoving = true;
-  TimerTimer(t->state());
+  TimerTimer(t->state(), t->requests());
   EXPECT_TRUE(cue.pocketed) << "the last tick still saw balls moving";
-  TimerTimer(t->state());
+  TimerTimer(t->state(), t->requests());
   EXPECT_FALSE(cue.pocketed);
   EXPECT_EQ(cue.pos.y, -585.0f);
   EXPECT_EQ(cue.vel.x, 0.0f);
@@ -116,13 +116,13 @@ TEST(TimerTimer, FindsContactsAgainstHigherSlotsNotYetMoved) {
   // in the tick, so the pair touches only because slot 2 has not moved yet.
   PlaceBall(t->state(), 1, 0, 0, 0, 10);
   PlaceBall(t->state(), 2, 0, 67, 0, 20);
-  TimerTimer(t->state());
+  TimerTimer(t->state(), t->requests());
   EXPECT_TRUE(t->recordedSounds().empty()) << "57 apart is no contact";
 
   auto u = EmptyRunningTable();
   PlaceBall(u->state(), 1, 0, 0, 0, 10);
   PlaceBall(u->state(), 2, 0, 66.9f, 0, 0);
-  TimerTimer(u->state());
+  TimerTimer(u->state(), u->requests());
   ASSERT_EQ(u->recordedSounds(), std::vector<std::string>{"ID_WAVE1"});
   // Straight hit: slot 1 stops, slot 2 moves on with 10 in the same tick.
   EXPECT_NEAR(u->ball(1).vel.y, 0.0f, 1e-5);
@@ -135,7 +135,7 @@ TEST(TimerTimer, LowerSlotDropsFirstInOneTick) {
   t->state().currentPlayer = 1;
   PlaceBall(t->state(), 9, 585, -1170);  // stripe in pocket 1
   PlaceBall(t->state(), 6, -585, 1170);  // solid in pocket 4
-  TimerTimer(t->state());
+  TimerTimer(t->state(), t->requests());
   EXPECT_EQ(t->ball(6).pos.y, -500.0f);
   EXPECT_EQ(t->ball(9).pos.y, -414.5f);
   EXPECT_EQ(t->state().firstPocketed, 6);

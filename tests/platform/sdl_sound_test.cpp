@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/sound_effects.h"
+#include "model/outside_requests.h"
 #include "platform/disk_audio.h"
 #include "platform/wave_builder.h"
 #include "support/test_game.h"
@@ -48,11 +48,12 @@ struct HeardGame {
   HeadlessForm form;
   SdlSound sound{EmbeddedResources()};
   std::unique_ptr<Game> game = std::make_unique<Game>();
-  GameHost host{*game, form, sound, EmbeddedResources()};
+  TablePictures pictures;
+  GameHost host{*game, pictures, form, sound, EmbeddedResources()};
 
-  // The effect's requests, delivered to the player as a handler does.
+  // The effect recorded and delivered to the player as a handler does.
   void Effect(int32_t effect) {
-    PlayEffect(game->state, effect);
+    RecordEffect(host.requests, static_cast<quorvil::Effect>(effect), game->state.impactStrength);
     DeliverRequests(host);
   }
 };

@@ -77,15 +77,17 @@ class CountedLists final : public ShapeDrawer {
 
 struct Step {
   const char* what;
-  std::function<void(Game&)> change;
+  std::function<void(testing::TestGame&)> change;
   bool help = false;
   // Whether the game's drawing must leave out at least one ball here.
   bool leavesBallsOut = false;
 };
 
-void Ticks(Game& game, int n) {
-  for (int i = 0; i < n; ++i) TimerTimer(game.state);
+void Ticks(testing::TestGame& t, int n) {
+  for (int i = 0; i < n; ++i) TimerTimer(t.state(), t.requests());
 }
+
+void Restart(testing::TestGame& t) { RestartGame(t.state(), t.pictures, t.requests(), t.resources); }
 
 void LookStraightDown(Game& game, float panX, float panY, float distance) {
   game.view = {0.0f, 0.0f, panX, panY, distance};
@@ -94,24 +96,27 @@ void LookStraightDown(Game& game, float panX, float panY, float distance) {
 // Each step changes the game, then one frame (and the overlays) is drawn.
 const std::vector<Step>& Steps() {
   static const std::vector<Step> steps = {
-      {"start", [](Game&) {}},
-      {"mid-break", [](Game& g) {
-         Shoot(g.state);
-         Ticks(g, 15);
+      {"start", [](testing::TestGame&) {}},
+      {"mid-break", [](testing::TestGame& t) {
+         Shoot(t.state());
+         Ticks(t, 15);
        }},
-      {"help shown", [](Game& g) { Ticks(g, 5); }, true},
-      {"markers", [](Game& g) {
+      {"help shown", [](testing::TestGame& t) { Ticks(t, 5); }, true},
+      {"markers", [](testing::TestGame& t) {
+         Game& g = *t.game;
          g.state.players[0].blackPocket = 4;
          g.state.players[1].blackPocket = 4;
-         Ticks(g, 3);
+         Ticks(t, 3);
        }},
-      {"straight down", [](Game& g) { LookStraightDown(g, 0.0f, 0.0f, 3000.0f); }},
-      {"zoomed on the rack", [](Game& g) {
-         RestartGame(g.state, EmbeddedResources());
+      {"straight down", [](testing::TestGame& t) { LookStraightDown(*t.game, 0.0f, 0.0f, 3000.0f); }},
+      {"zoomed on the rack", [](testing::TestGame& t) {
+         Game& g = *t.game;
+         Restart(t);
          LookStraightDown(g, 0.0f, -700.0f, 600.0f);
        }, false, true},
-      {"panned off the table", [](Game& g) { g.view.panX = 5000.0f; }, false, true},
-      {"balls at the picture's edges", [](Game& g) {
+      {"panned off the table", [](testing::TestGame& t) { t.game->view.panX = 5000.0f; }, false, true},
+      {"balls at the picture's edges", [](testing::TestGame& t) {
+         Game& g = *t.game;
          // Straight down from 1000 units, the picture reaches 621.7 units
          // left and right at the height of the ball centres and 636.9 at
          // the shadows' height. The 3 is out of sight but for a sliver of
@@ -124,30 +129,34 @@ const std::vector<Step>& Steps() {
          testing::PlaceBall(g.state, kCueSlot, 100.0f, -100.0f);
          LookStraightDown(g, 0.0f, 0.0f, 1000.0f);
        }, false, true},
-      {"close over the cloth", [](Game& g) {
-         RestartGame(g.state, EmbeddedResources());
+      {"close over the cloth", [](testing::TestGame& t) {
+         Game& g = *t.game;
+         Restart(t);
          // The eye low behind the cue ball: balls behind it and beside it
          // left out, the near plane cutting through others.
          g.view = {-85.0f, 0.0f, 90.0f, -63.0f, -650.0f};
        }, false, true},
-      {"full tray", [](Game& g) {
+      {"full tray", [](testing::TestGame& t) {
+         Game& g = *t.game;
          g.view = {-53.0f, -37.0f, 465.0f, 380.0f, 3000.0f};
          for (int slot = 1; slot < 16; ++slot) PocketBall(g.state, slot);
-         Ticks(g, 2);
+         Ticks(t, 2);
        }},
-      {"zoomed on the tray", [](Game& g) {
+      {"zoomed on the tray", [](testing::TestGame& t) {
+         Game& g = *t.game;
          // The 14 in the tray, the 15 on the table out of sight: the tray
          // box takes its texel at the texture coordinate the 15's shadow
          // leaves, from a picture where every texel differs.
          g.state.balls[15].pos = {-300.0f, 1000.0f};
          g.state.balls[15].vel = {};
-         for (size_t i = 0; i < g.state.balls[15].texture.pixels.size(); ++i) {
-           g.state.balls[15].texture.pixels[i] = uint8_t(i * 7 + i / 384);
-         }
+         TextureImage picture = t.pictures[15];
+         for (size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = uint8_t(i * 7 + i / 384);
+         t.pictures.Replace(15, picture);
          LookStraightDown(g, -927.0f, 100.0f, 900.0f);
        }, false, true},
-      {"after a restart", [](Game& g) {
-         RestartGame(g.state, EmbeddedResources());
+      {"after a restart", [](testing::TestGame& t) {
+         Game& g = *t.game;
+         Restart(t);
          g.view = {-53.0f, -37.0f, 465.0f, 380.0f, 3000.0f};
        }},
   };
@@ -173,10 +182,10 @@ Drawn DrawSteps(ShapeDrawer* plain) {
   Overlays overlays(testing::SharedText());
   Drawn drawn;
   for (const Step& step : Steps()) {
-    step.change(game);
+    step.change(*t);
     FrameStateSteps(game.state);
     const int before = counted.leftOut;
-    DrawFrame(game, kWidth, kHeight, shapes, render.textures());
+    DrawFrame(FrameOf(game, t->pictures, {kWidth, kHeight}), shapes, render.textures());
     overlays.Draw({"Spieler 1", step.help, kHelpLines}, kWidth, kHeight, 1.0);
     drawn.pictures.push_back(offscreen.ReadPixels());
     drawn.leftOut.push_back(counted.leftOut - before);
@@ -211,14 +220,14 @@ TEST(FrameShortcuts, EachShapeIsCompiledOnce) {
   auto t = testing::StartedGame();
   OffscreenContext offscreen(64, 48);
   RenderContext render;
-  DrawFrame(*t->game, 64, 48, render);
-  DrawFrame(*t->game, 64, 48, render);
+  DrawFrame(FrameOf(*t->game, t->pictures, {64, 48}), render);
+  DrawFrame(FrameOf(*t->game, t->pictures, {64, 48}), render);
   const int compiled = render.shapes().CompiledCount();
   EXPECT_EQ(compiled, 12);
   Shoot(t->state());
   for (int i = 0; i < 3; ++i) {
-    TimerTimer(t->state());
-    DrawFrame(*t->game, 64, 48, render);
+    TimerTimer(t->state(), t->requests());
+    DrawFrame(FrameOf(*t->game, t->pictures, {64, 48}), render);
   }
   EXPECT_EQ(render.shapes().CompiledCount(), compiled);
 }

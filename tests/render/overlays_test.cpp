@@ -11,14 +11,14 @@
 #include <string>
 #include <utility>
 
+#include "physics/frame_steps.h"
 #include "render/frame.h"
+#include "render/help_text.h"
 #include "render/offscreen_context.h"
 #include "render/png_writer.h"
 #include "render/snapshot.h"
 #include "support/test_game.h"
 #include "tests/render/picture_probe.h"
-#include "render/help_text.h"
-#include "physics/frame_steps.h"
 
 namespace quorvil {
 namespace {
@@ -55,7 +55,7 @@ TEST(Overlays, StatusLineAndHelpPanelLieWhereTheWindowPutsThem) {
   };
   auto t = testing::StartedGame();
   for (bool help : {false, true}) {
-    const Picture picture = testing::Snap(*t->game, w, h, t->state().scoreLine, help);
+    const Picture picture = testing::Snap(*t, w, h, t->state().scoreLine, help);
     for (const PlaceCase& c : cases) {
       if (c.help != help) continue;
       SCOPED_TRACE(c.what);
@@ -87,7 +87,7 @@ std::vector<int> ColumnsNear(const Picture& picture, int x0, int x1, int y0, int
 
 TEST(Overlays, TextIsSetLeftAlignedAndInItsColours) {
   auto t = testing::StartedGame();
-  const Picture picture = testing::Snap(*t->game, 870, 640, "Spieler 1", true);
+  const Picture picture = testing::Snap(*t, 870, 640, "Spieler 1", true);
   const std::vector<int> status = ColumnsNear(picture, 0, 870, 640 - 37, 640, status_line::kButtonText);
   ASSERT_FALSE(status.empty());
   EXPECT_GE(status.front(), status_line::kTextLeft);
@@ -106,7 +106,7 @@ TEST(Overlays, AllThirteenHelpLinesFitThePanel) {
   // "  ESC: neues Spiel", shows whole above the panel's bottom edge: each
   // place holds white text exactly where its line is not empty.
   auto t = testing::StartedGame();
-  const Picture picture = testing::Snap(*t->game, 870, 640, "", true);
+  const Picture picture = testing::Snap(*t, 870, 640, "", true);
   const int lineHeight = testing::SharedText().LineHeight(help_panel::kFont);
   const int textTop = 152 + help_panel::kMarginY;
   ASSERT_LE(textTop + 13 * lineHeight, 152 + 185);
@@ -135,7 +135,7 @@ TEST(Overlays, SmallClientAreasShowWhatFits) {
   auto t = testing::StartedGame();
   for (const SizeCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
-    const Picture picture = testing::Snap(*t->game, c.w, c.h, "Spieler 1", true);
+    const Picture picture = testing::Snap(*t, c.w, c.h, "Spieler 1", true);
     if (c.navyX >= 0) {
       EXPECT_TRUE(Is(picture.At(c.navyX, c.navyY), kNavy)) << picture.At(c.navyX, c.navyY);
     }
@@ -149,13 +149,14 @@ TEST(Overlays, SmallClientAreasShowWhatFits) {
 
 // Draws frames into one context, with or without the overlays between them,
 // and returns the last frame's picture before any overlay.
-std::vector<uint8_t> SecondFrame(Game& game, bool overlaysBetween) {
+std::vector<uint8_t> SecondFrame(const testing::TestGame& t, bool overlaysBetween) {
   OffscreenContext offscreen(400, 300);
   RenderContext render;
   Overlays overlays(testing::SharedText());
-  DrawFrame(game, 400, 300, render);
+  const FrameToDraw frame = FrameOf(*t.game, t.pictures, {400, 300});
+  DrawFrame(frame, render);
   if (overlaysBetween) overlays.Draw({"Spieler 1", true, kHelpLines}, 400, 300, 1.0);
-  DrawFrame(game, 400, 300, render);
+  DrawFrame(frame, render);
   return offscreen.ReadPixels();
 }
 
@@ -164,8 +165,8 @@ TEST(Overlays, NextFrameIsDrawnAsIfTheyWereNotThere) {
   // Markers put texturing on before the holes: the state the scene hands
   // from one frame to the next matters most then.
   t->state().players[0].blackPocket = 2;
-  const std::vector<uint8_t> plain = SecondFrame(*t->game, false);
-  const std::vector<uint8_t> withOverlays = SecondFrame(*t->game, true);
+  const std::vector<uint8_t> plain = SecondFrame(*t, false);
+  const std::vector<uint8_t> withOverlays = SecondFrame(*t, true);
   EXPECT_TRUE(plain == withOverlays);
 }
 
@@ -174,7 +175,7 @@ TEST(Overlays, LeaveTheSceneStateAsTheyFoundIt) {
   OffscreenContext offscreen(400, 300);
   RenderContext render;
   Overlays overlays(testing::SharedText());
-  DrawFrame(t->game.operator*(), 400, 300, render);
+  DrawFrame(FrameOf(*t->game, t->pictures, {400, 300}), render);
 
   const GLenum integers[] = {GL_MATRIX_MODE, GL_SHADE_MODEL, GL_TEXTURE_2D, GL_LIGHTING,
                              GL_DEPTH_TEST, GL_BLEND, GL_UNPACK_ALIGNMENT, GL_UNPACK_ROW_LENGTH,
@@ -291,7 +292,8 @@ TEST(Overlays, AtEachScaleThePanelLiesWholeAboveTheStatusLine) {
   int unscaledInk = 0;
   for (const ScaleCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<uint8_t> frame = RenderSnapshot(*t->game, c.w, c.h, true, testing::SharedText(), c.scale);
+    const std::vector<uint8_t> frame = RenderSnapshot(
+        FrameOf(*t->game, t->pictures, {c.w, c.h, true, c.scale}), testing::SharedText());
     WritePngRgba(::testing::TempDir() + "quorvil_overlays_" + c.name + ".png", c.w, c.h, frame.data());
     const Picture picture = OverlaysAlone(overlays, {score, true, kHelpLines}, c.w, c.h, c.scale);
     const OverlayLayout layout = LayOutOverlays(c.w, c.h, c.scale);
@@ -399,7 +401,7 @@ TEST(DrawFrame, EmptyClientAreaDrawsNothing) {
   glClear(GL_COLOR_BUFFER_BIT);
   const std::vector<uint8_t> cleared = offscreen.ReadPixels();
   for (auto [w, h] : {std::pair{64, 0}, std::pair{0, 48}, std::pair{0, 0}}) {
-    DrawFrame(*t->game, w, h, render);
+    DrawFrame(FrameOf(*t->game, t->pictures, {w, h}), render);
     overlays.Draw({"Spieler 1", true, kHelpLines}, w, h, 1.0);
   }
   EXPECT_TRUE(offscreen.ReadPixels() == cleared);

@@ -10,9 +10,11 @@
 #include <ostream>
 #include <vector>
 
+#include "model/game.h"
+#include "physics/frame_steps.h"
 #include "platform/text_sdl_ttf.h"
 #include "render/snapshot.h"
-#include "model/game.h"
+#include "support/test_game.h"
 
 namespace quorvil::testing {
 
@@ -40,12 +42,12 @@ inline TextSdlTtf& SharedText() {
   return text;
 }
 
-// A snapshot with `status` as the score line: the game's own line is
-// replaced by it first.
-inline Picture Snap(Game& game, int width, int height, std::string_view status = "",
-                    bool help = false) {
-  game.state.scoreLine = status;
-  return {width, height, RenderSnapshot(game, width, height, help, SharedText())};
+// A snapshot after the frame's state steps, as a repaint draws it, with
+// `status` as the score line: the game's own line is replaced by it first.
+inline Picture Snap(TestGame& t, int width, int height, std::string_view status = "", bool help = false) {
+  t.state().scoreLine = status;
+  FrameStateSteps(t.state());
+  return {width, height, RenderSnapshot(FrameOf(*t.game, t.pictures, {width, height, help}), SharedText())};
 }
 
 struct ScreenPoint {

@@ -72,7 +72,7 @@ TEST(Picture, StartViewShowsTheTable) {
   testing::PlaceBall(s, kCueSlot, 200.0f, -300.0f);
   s.players[0].blackPocket = 5;
   s.players[1].blackPocket = 6;
-  const Picture picture = testing::Snap(*t->game, kWidth, kHeight);
+  const Picture picture = testing::Snap(*t, kWidth, kHeight);
   const ViewFields& view = t->game->view;
   ASSERT_EQ(view.viewTilt, -53.0f);
 
@@ -103,7 +103,7 @@ TEST(Picture, StraightDownViewShowsTheTable) {
   s.players[1].blackPocket = 4;
   // Upright, so the whole frame fits with room to spare.
   t->game->view = ViewFields{0.0f, 0.0f, 0.0f, 0.0f, 3300.0f};
-  const Picture picture = testing::Snap(*t->game, 1000, 1400);
+  const Picture picture = testing::Snap(*t, 1000, 1400);
   const ViewFields& view = t->game->view;
 
   const Probe probes[] = {
@@ -138,7 +138,7 @@ TEST(Picture, CueOnlyWhileTheBallsRest) {
     t->state().ballsMoving = moving;
     t->state().wasMoving = moving;  // no judgement of a shot in this frame
     t->game->view = ViewFields{0.0f, 0.0f, 0.0f, 0.0f, 3300.0f};
-    const Picture picture = testing::Snap(*t->game, kWidth, kHeight);
+    const Picture picture = testing::Snap(*t, kWidth, kHeight);
     const Probe probe = CueAxisProbe("cue", 0, -585, 400);
     const Pixel cue = testing::PixelAt(picture, t->game->view, probe.x, probe.y, probe.z);
     EXPECT_EQ(Brown(cue), !moving) << cue;

@@ -1,5 +1,5 @@
-// Offscreen snapshots: the sizes they take, the PNG they write, and that a
-// snapshot is one repaint of the frame's state steps, as in quorvil-sim.
+// Offscreen snapshots: the sizes they take, the PNG they write, and that
+// quorvil-sim's snap is one repaint of the frame's state steps.
 #include "render/snapshot.h"
 
 #include <png.h>
@@ -13,7 +13,6 @@
 #include "support/test_game.h"
 #include "tests/render/picture_probe.h"
 #include "tests/tools/sim_process.h"
-#include "physics/frame_steps.h"
 
 namespace quorvil {
 namespace {
@@ -26,15 +25,13 @@ std::unique_ptr<testing::TestGame> RollingGame() {
   return t;
 }
 
-TEST(RenderSnapshot, RefusesSizesOutsideOneTo8192AndLeavesTheGameAlone) {
+TEST(RenderSnapshot, RefusesSizesOutsideOneTo8192) {
   const std::pair<int, int> refused[] = {{0, 10}, {10, 0}, {-1, 10}, {8193, 10}, {10, 8193}};
   for (auto [w, h] : refused) {
     SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
-    auto t = RollingGame();
-    const Ball before = t->ball(kCueSlot);
-    EXPECT_THROW(testing::Snap(*t->game, w, h), std::invalid_argument);
-    EXPECT_EQ(std::memcmp(before.orientation, t->ball(kCueSlot).orientation, sizeof before.orientation), 0);
-    EXPECT_FALSE(t->state().wasMoving);
+    auto t = testing::StartedGame();
+    EXPECT_THROW(RenderSnapshot(FrameOf(*t->game, t->pictures, {w, h}), testing::SharedText()),
+                 std::invalid_argument);
   }
 }
 
@@ -43,18 +40,8 @@ TEST(RenderSnapshot, TakesTheExtremeSizes) {
   for (auto [w, h] : taken) {
     SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
     auto t = RollingGame();
-    EXPECT_EQ(testing::Snap(*t->game, w, h).rgba.size(), size_t(w) * size_t(h) * 4);
+    EXPECT_EQ(testing::Snap(*t, w, h).rgba.size(), size_t(w) * size_t(h) * 4);
   }
-}
-
-TEST(RenderSnapshot, IsOneRepaintOfTheStateSteps) {
-  auto t = RollingGame();
-  auto u = RollingGame();
-  testing::Snap(*t->game, 16, 16);
-  FrameStateSteps(u->state());
-  EXPECT_EQ(std::memcmp(t->ball(kCueSlot).orientation, u->ball(kCueSlot).orientation,
-                        sizeof(double) * 16), 0);
-  EXPECT_TRUE(t->state().wasMoving);
 }
 
 struct PngPicture {
@@ -79,7 +66,7 @@ PngPicture ReadPng(const std::string& path) {
 TEST(WriteSnapshot, WritesThePngTopRowFirst) {
   auto t = testing::StartedGame();
   const std::string path = ::testing::TempDir() + "/quorvil_snapshot.png";
-  WriteSnapshot(*t->game, 120, 90, path, false, testing::SharedText());
+  WriteSnapshot(FrameOf(*t->game, t->pictures, {120, 90}), path, testing::SharedText());
   const PngPicture png = ReadPng(path);
   ASSERT_EQ(png.width, 120);
   ASSERT_EQ(png.height, 90);
@@ -93,7 +80,8 @@ TEST(WriteSnapshot, WritesThePngTopRowFirst) {
 TEST(WriteSnapshot, ReportsAFileItCannotWrite) {
   auto t = testing::StartedGame();
   const std::string path = ::testing::TempDir() + "/no such folder/frame.png";
-  EXPECT_THROW(WriteSnapshot(*t->game, 8, 8, path, false, testing::SharedText()), std::runtime_error);
+  EXPECT_THROW(WriteSnapshot(FrameOf(*t->game, t->pictures, {8, 8}), path, testing::SharedText()),
+               std::runtime_error);
   EXPECT_FALSE(std::filesystem::exists(path));
 }
 

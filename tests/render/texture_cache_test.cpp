@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "model/aim.h"
-#include "rules/new_game.h"
+#include "physics/frame_steps.h"
 #include "physics/tick.h"
 #include "render/frame.h"
+#include "render/help_text.h"
 #include "render/offscreen_context.h"
 #include "render/overlays.h"
-#include "tests/render/picture_probe.h"
+#include "rules/new_game.h"
 #include "support/test_game.h"
-#include "render/help_text.h"
-#include "physics/frame_steps.h"
+#include "tests/render/picture_probe.h"
 
 namespace quorvil {
 namespace {
@@ -30,41 +30,48 @@ constexpr int kHeight = 240;
 
 struct Step {
   const char* what;
-  std::function<void(Game&)> change;
+  std::function<void(testing::TestGame&)> change;
   bool help = false;
 };
 
-void Ticks(Game& game, int n) {
-  for (int i = 0; i < n; ++i) TimerTimer(game.state);
+void Ticks(testing::TestGame& t, int n) {
+  for (int i = 0; i < n; ++i) TimerTimer(t.state(), t.requests());
+}
+
+// Every byte of the picture turned by `change`, in its place.
+void ChangePicture(testing::TestGame& t, int id, uint8_t (*change)(uint8_t)) {
+  TextureImage picture = t.pictures[id];
+  for (uint8_t& p : picture.pixels) p = change(p);
+  t.pictures.Replace(id, picture);
 }
 
 // Each step changes the game, then one frame (and the overlays) is drawn.
 const std::vector<Step>& Steps() {
   static const std::vector<Step> steps = {
-      {"start view", [](Game&) {}},
-      {"straight down", [](Game& g) { g.view.viewTilt = 0.0f; }},
-      {"pocket markers", [](Game& g) {
-         g.state.players[0].blackPocket = 2;
-         g.state.players[1].blackPocket = 6;
+      {"start view", [](testing::TestGame&) {}},
+      {"straight down", [](testing::TestGame& t) { t.game->view.viewTilt = 0.0f; }},
+      {"pocket markers", [](testing::TestGame& t) {
+         t.state().players[0].blackPocket = 2;
+         t.state().players[1].blackPocket = 6;
        }},
-      {"break in motion", [](Game& g) {
-         Shoot(g.state);
-         Ticks(g, 12);
+      {"break in motion", [](testing::TestGame& t) {
+         Shoot(t.state());
+         Ticks(t, 12);
        }},
-      {"balls in the tray", [](Game& g) {
-         g.state.balls[3].pos = {930.0f, -400.0f};
-         g.state.balls[15].pos = {930.0f, 600.0f};
-         Ticks(g, 5);
+      {"balls in the tray", [](testing::TestGame& t) {
+         t.state().balls[3].pos = {930.0f, -400.0f};
+         t.state().balls[15].pos = {930.0f, 600.0f};
+         Ticks(t, 5);
        }},
-      {"help panel", [](Game& g) { Ticks(g, 5); }, true},
-      {"after the help panel", [](Game& g) { Ticks(g, 5); }},
-      {"new game", [](Game& g) { RestartGame(g.state, EmbeddedResources()); }},
-      {"changed pictures", [](Game& g) {
+      {"help panel", [](testing::TestGame& t) { Ticks(t, 5); }, true},
+      {"after the help panel", [](testing::TestGame& t) { Ticks(t, 5); }},
+      {"new game", [](testing::TestGame& t) {
+         RestartGame(t.state(), t.pictures, t.requests(), t.resources);
+       }},
+      {"changed pictures", [](testing::TestGame& t) {
          // The 15 is drawn last: the tray box takes its texel too.
-         for (int slot : {0, 9, 15}) {
-           for (uint8_t& p : g.state.balls[slot].texture.pixels) p = uint8_t(255 - p);
-         }
-         for (uint8_t& p : g.state.clothTexture.pixels) p = uint8_t(p / 2);
+         for (int slot : {0, 9, 15}) ChangePicture(t, slot, [](uint8_t p) { return uint8_t(255 - p); });
+         ChangePicture(t, kClothPicture, [](uint8_t p) { return uint8_t(p / 2); });
        }},
   };
   return steps;
@@ -74,9 +81,9 @@ const std::vector<Step>& Steps() {
 // bound), every picture uploaded into it at every bind, the filters and
 // wrap set on it staying for whatever is uploaded next.
 struct UploadEveryBind : TextureBinder {
-  void Bind(const TextureImage& image) override {
+  void Bind(const PictureRef& picture) override {
     glTexImage2D(GL_TEXTURE_2D, 0, 3, kTextureSize, kTextureSize, 0, GL_RGB, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+                 picture.image->pixels.data());
   }
   void SetFilterAndWrap(GLint wrap) override {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -97,12 +104,13 @@ std::vector<std::vector<uint8_t>> DrawSteps(TextureBinder* reference, int* uploa
   Overlays overlays(testing::SharedText());
   std::vector<std::vector<uint8_t>> pictures;
   for (const Step& step : Steps()) {
-    step.change(game);
+    step.change(*t);
     FrameStateSteps(game.state);
+    const FrameToDraw frame = FrameOf(game, t->pictures, {kWidth, kHeight});
     if (reference != nullptr) {
-      DrawFrame(game, kWidth, kHeight, render.shapes(), *reference);
+      DrawFrame(frame, render.shapes(), *reference);
     } else {
-      DrawFrame(game, kWidth, kHeight, render);
+      DrawFrame(frame, render);
     }
     overlays.Draw({"Spieler 1", step.help, kHelpLines}, kWidth, kHeight, 1.0);
     pictures.push_back(offscreen.ReadPixels());
@@ -123,24 +131,48 @@ TEST(TextureCache, FramesMatchUploadingEveryPicture) {
   }
   // The changed pictures show: the last frame differs from the one before.
   EXPECT_FALSE(cached[cached.size() - 1] == cached[cached.size() - 2]);
-  // Sixteen balls, the cloth and the wood once, the three changed balls and
-  // the cloth again; a new game may bring new pictures too, but no frame
-  // uploads what is already there.
-  EXPECT_GE(uploads, 18 + 4);
-  EXPECT_LE(uploads, 2 * 18 + 4);
+  // Sixteen balls, the cloth and the wood once, then the three changed
+  // balls and the cloth again. The new game loads the same pictures, so it
+  // uploads nothing.
+  EXPECT_EQ(uploads, 18 + 4);
 }
 
-TEST(TextureCache, UploadsAPictureOnlyWhenItsPixelsChange) {
+TEST(TextureCache, UploadsAPictureOnlyWhenItIsReplacedByADifferentOne) {
   auto t = testing::StartedGame();
   OffscreenContext offscreen(64, 48);
   RenderContext render;
-  DrawFrame(*t->game, 64, 48, render);
+  auto draw = [&] { DrawFrame(FrameOf(*t->game, t->pictures, {64, 48}), render); };
+  draw();
   EXPECT_EQ(render.textures().UploadCount(), 18);
-  for (int i = 0; i < 3; ++i) DrawFrame(*t->game, 64, 48, render);
+  for (int i = 0; i < 3; ++i) draw();
+  t->pictures.Replace(4, t->pictures[4]);  // the same picture again
+  draw();
   EXPECT_EQ(render.textures().UploadCount(), 18);
-  t->ball(4).texture.pixels[100] ^= 0xff;
-  DrawFrame(*t->game, 64, 48, render);
+  TextureImage changed = t->pictures[4];
+  changed.pixels[100] ^= 0xff;
+  t->pictures.Replace(4, changed);
+  draw();
   EXPECT_EQ(render.textures().UploadCount(), 19);
+}
+
+// Two games drawn under one context, as the tests and benchmarks do: each
+// has its own pictures under the same ids, and neither is ever drawn with
+// the other's.
+TEST(TextureCache, TwoGamesUnderOneContextKeepTheirOwnPictures) {
+  auto plain = testing::StartedGame();
+  auto inverted = testing::StartedGame();
+  for (int id = 0; id < kPictureCount; ++id) {
+    ChangePicture(*inverted, id, [](uint8_t p) { return uint8_t(255 - p); });
+  }
+  OffscreenContext offscreen(64, 48);
+  RenderContext render;
+  auto picture = [&](testing::TestGame& t) {
+    DrawFrame(FrameOf(*t.game, t.pictures, {64, 48}), render);
+    return offscreen.ReadPixels();
+  };
+  const std::vector<uint8_t> first = picture(*plain);
+  EXPECT_FALSE(picture(*inverted) == first);
+  EXPECT_TRUE(picture(*plain) == first);
 }
 
 }  // namespace

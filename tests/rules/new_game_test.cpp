@@ -6,6 +6,7 @@
 
 #include "assets/resource_error.h"
 #include "support/test_game.h"
+#include "ui/form_lifecycle.h"
 #include "ui/keyboard.h"
 
 namespace quorvil {
@@ -38,7 +39,7 @@ TEST(NewGame, RacksTheBallsAndResetsTheAim) {
     EXPECT_NEAR(ball.pos.y, place.y, 5e-4);
     EXPECT_EQ(ball.vel.x, 0.0f);
     EXPECT_FALSE(ball.pocketed);
-    EXPECT_TRUE(ball.texture.loaded);
+    EXPECT_TRUE(t->pictures[place.slot].loaded);
   }
   EXPECT_NEAR(t->ball(5).pos.x, 0.0f, 1e-5);
   EXPECT_EQ(t->ball(0).pos.x, 0.0f);
@@ -70,7 +71,7 @@ TEST(NewGame, TurnsEveryObjectBallAgainFromWhereItWas) {
   EXPECT_EQ(t->ball(0).orientation[0], 1.0);  // the cue ball is never turned
 
   std::srand(7);
-  NewGame(t->state(), t->resources);
+  NewGame(t->state(), t->pictures, t->resources);
   const double* second = t->ball(3).orientation;
   bool changed = false;
   for (int i = 0; i < 16; ++i) changed |= std::fabs(second[i] - first[i]) > 1e-9;
@@ -86,18 +87,40 @@ TEST(NewGame, TurnsEveryObjectBallAgainFromWhereItWas) {
 
 TEST(NewGame, AMissingBallImageStopsTheGameAtThatSlot) {
   auto t = StartedGame();
-  RestartGame(t->state(), t->resources);  // from a known racked state
+  RestartGame(t->state(), t->pictures, t->requests(), t->resources);  // from a known racked state
   t->resources.hidden.insert("ID_BITMAP7");
   t->ball(9).pos = Vec2{1.0f, 2.0f};
   t->state().players[0].points = 3;
   try {
-    NewGame(t->state(), t->resources);
+    NewGame(t->state(), t->pictures, t->resources);
     FAIL() << "expected the missing image to be reported";
   } catch (const ResourceError& error) {
     EXPECT_NE(std::string(error.what()).find("ID_BITMAP7"), std::string::npos);
   }
   EXPECT_EQ(t->ball(9).pos.x, 1.0f) << "slots after the failing one are not racked";
   EXPECT_EQ(t->state().players[0].points, 3) << "the rest of the set-up is skipped";
+}
+
+// The first game loads each ball's picture; every later one loads the same
+// pictures again, and a picture that comes out the same keeps its version,
+// so the drawing uploads nothing anew.
+TEST(NewGame, LoadsTheBallPicturesAndKeepsTheVersionsOfPicturesThatStayTheSame) {
+  testing::TestGame t;
+  const PictureRefs before = t.pictures.refs();
+  std::srand(1);
+  ConstructForm(t.host);
+  FormCreate(t.host, Seeding::KeepGenerator);
+  const PictureRefs first = t.pictures.refs();
+  EXPECT_EQ(first[kCueSlot].version, before[kCueSlot].version) << "the cue ball has no picture of its own";
+  for (int id = 1; id < kPictureCount; ++id) {
+    EXPECT_NE(first[id].version, before[id].version) << id;
+    EXPECT_TRUE(t.pictures[id].loaded) << id;
+  }
+  NewGame(t.state(), t.pictures, t.resources);
+  for (int id = 0; id < kPictureCount; ++id) {
+    EXPECT_EQ(t.pictures.refs()[id].version, first[id].version) << id;
+    EXPECT_EQ(t.pictures.refs()[id].image, first[id].image) << id;
+  }
 }
 
 TEST(RestartGame, ClearsCountersAndBlackStateAndHaltsTheSimulation) {
@@ -112,7 +135,7 @@ TEST(RestartGame, ClearsCountersAndBlackStateAndHaltsTheSimulation) {
   s.players[0].points = 5;
   s.cueAim = CueAim{33.0f, 2.0f};
   s.currentPlayer = 1;
-  RestartGame(t->state(), t->resources);
+  RestartGame(t->state(), t->pictures, t->requests(), t->resources);
   EXPECT_EQ(s.trayCount, 0);
   EXPECT_EQ(s.shotPocketedCount, 0);
   EXPECT_TRUE(s.waitingForShot);

@@ -2,14 +2,16 @@
 
 #include <cstdlib>
 
+#include "ui/effect_sounds.h"
 #include "ui/form_lifecycle.h"
 
 namespace quorvil::testing {
 
 std::vector<std::string> TestGame::recordedSounds() const {
-  std::vector<std::string> names;
-  for (const SoundRequest& request : game->state.requests.sounds) names.emplace_back(request.name);
-  return names;
+  if (!game->state.soundOn) return {};
+  RecordingSound names;
+  for (const SoundEffect& effect : host.requests.sounds) PlayEffect(names, effect);
+  return names.requests;
 }
 
 std::unique_ptr<TestGame> StartedGame(unsigned seed) {

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "assets/resource_catalog.h"
-#include "ports/recording_sound.h"
 #include "model/game.h"
+#include "model/table_pictures.h"
 #include "ports/headless_form.h"
+#include "ports/recording_sound.h"
 #include "ui/game_host.h"
 
 namespace quorvil::testing {
@@ -32,13 +33,16 @@ struct TestGame {
   RecordingSound sound;
   HidingCatalog resources;
   std::unique_ptr<Game> game = std::make_unique<Game>();
-  GameHost host{*game, form, sound, resources};
+  TablePictures pictures;
+  GameHost host{*game, pictures, form, sound, resources};
 
   GameState& state() { return game->state; }
   Ball& ball(int slot) { return game->state.balls[slot]; }
-  // The sound requests the state holds, by name, not yet delivered.
+  OutsideRequests& requests() { return host.requests; }
+  // The sounds recorded and not yet delivered, by the names the handlers
+  // will ask the sound player for.
   std::vector<std::string> recordedSounds() const;
-  int recordedRepaints() const { return game->state.requests.repaints; }
+  int recordedRepaints() const { return host.requests.repaints; }
 };
 
 // Constructs and creates the window's game, without seeding the generator.

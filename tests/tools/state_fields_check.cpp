@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "model/state_fields.h"
+#include "tools/state_fields.h"
 
 namespace quorvil {
 

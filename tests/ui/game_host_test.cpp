@@ -13,11 +13,11 @@ using testing::TestGame;
 
 TEST(DeliverRequests, HandsOnEverySoundInOrderAndEachRepaintThenForgetsThem) {
   auto t = std::make_unique<TestGame>();
-  OutsideRequests& requests = t->state().requests;
-  requests.sounds = {{SoundRequest::Resource, "ID_WAVE2"},
-                     {SoundRequest::File, "poolshot.wav"},
-                     {SoundRequest::Resource, "ID_WAVEpoolshot"},
-                     {SoundRequest::Resource, "ID_WAVE2"}};
+  OutsideRequests& requests = t->requests();
+  // Each hit sounds as hard as it was when it was recorded, whatever the
+  // strength is by the time the sounds are delivered.
+  requests.sounds = {{EffectBallHit, 5.0f}, {EffectPocket, 20.0f}, {EffectBallHit, 5.0f}};
+  t->state().impactStrength = 100.0f;
   requests.repaints = 3;
   DeliverRequests(t->host);
   EXPECT_EQ(t->sound.requests,
@@ -29,6 +29,17 @@ TEST(DeliverRequests, HandsOnEverySoundInOrderAndEachRepaintThenForgetsThem) {
   DeliverRequests(t->host);  // nothing twice
   EXPECT_EQ(t->sound.requests.size(), 4u);
   EXPECT_EQ(t->form.repaints(), 3u);
+}
+
+TEST(DeliverRequests, WithTheSoundOffAsksForNoSoundButStillRepaints) {
+  auto t = std::make_unique<TestGame>();
+  t->state().soundOn = false;
+  t->requests().sounds = {{EffectBallHit, 5.0f}, {EffectPocket, 5.0f}, {EffectCushion, 5.0f}};
+  t->requests().repaints = 1;
+  DeliverRequests(t->host);
+  EXPECT_TRUE(t->sound.requests.empty());
+  EXPECT_EQ(t->form.repaints(), 1u);
+  EXPECT_TRUE(t->requests().sounds.empty());
 }
 
 // A tick in which one ball drops and another hits the cushion: the sounds
@@ -43,7 +54,7 @@ TEST(TimerEvent, DeliversTheTicksSoundsInTheirOrder) {
   EXPECT_EQ(t->sound.requests,
             (std::vector<std::string>{"poolshot.wav", "ID_WAVEpoolshot", "ID_WAVEplop"}));
   EXPECT_EQ(t->form.repaints(), 1u);
-  EXPECT_TRUE(t->state().requests.sounds.empty());
+  EXPECT_TRUE(t->requests().sounds.empty());
 }
 
 }  // namespace

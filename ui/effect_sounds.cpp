@@ -1,4 +1,4 @@
-#include "assets/sound_effects.h"
+#include "ui/effect_sounds.h"
 
 #include <cmath>
 
@@ -12,35 +12,30 @@ constexpr double kLevelsPerStrength = 0.2;
 constexpr double kLevelOffset = 1.1;
 constexpr int kLoudestLevel = 4;
 
-void Request(GameState& state, SoundRequest::Source source, std::string_view name) {
-  state.requests.sounds.push_back(SoundRequest{source, name});
-}
-
 // The harder the last contact, the louder the click: four levels.
-void RequestHitSound(GameState& state) {
-  int level = static_cast<int>(std::trunc(double(state.impactStrength) * kLevelsPerStrength + kLevelOffset));
+void PlayHitSound(SoundSink& sound, float strength) {
+  int level = static_cast<int>(std::trunc(double(strength) * kLevelsPerStrength + kLevelOffset));
   if (level > kLoudestLevel) level = kLoudestLevel;
   // A negative strength would give no level at all, and no sound.
   if (level < 1) return;
-  Request(state, SoundRequest::Resource, kHitSounds[level - 1]);
+  sound.PlayResource(kHitSounds[level - 1]);
 }
 
 }  // namespace
 
-void PlayEffect(GameState& state, int32_t effect) {
-  if (!state.soundOn) return;
-  switch (effect) {
+void PlayEffect(SoundSink& sound, const SoundEffect& effect) {
+  switch (effect.effect) {
     case EffectBallHit:
-      RequestHitSound(state);
+      PlayHitSound(sound, effect.strength);
       break;
     case EffectCushion:
-      Request(state, SoundRequest::Resource, "ID_WAVEplop");
+      sound.PlayResource("ID_WAVEplop");
       break;
     case EffectPocket:
       // A sound file beside the game may stand in for the pocket sound for
       // an instant; the resource request that follows cuts it.
-      Request(state, SoundRequest::File, "poolshot.wav");
-      Request(state, SoundRequest::Resource, "ID_WAVEpoolshot");
+      sound.PlayFile("poolshot.wav");
+      sound.PlayResource("ID_WAVEpoolshot");
       break;
     default:
       break;

@@ -1,9 +1,8 @@
 // One list of the fields of the game's records, for the code that must see
-// every one of them: the dump, the fingerprint by which quorvil-sim folds
-// repeated events, and the benchmarks that put a moment of play back. Each
-// record's list names every field of the record, and the build checks it: a
-// field added to a record but not named in its list stops the compile at
-// that record's check below.
+// every one of them: quorvil-sim's dump and the fingerprint by which it
+// folds repeated events. Each record's list names every field of the record,
+// and the build checks it: a field added to a record but not named in its
+// list stops the compile at that record's check below.
 #pragma once
 
 #include <cstddef>
@@ -28,14 +27,6 @@ enum class FieldUse {
   // Not printed (the dump's lines have no place for it), but an event that
   // changes it is no repeat: it is part of the fingerprint.
   Unprinted,
-  // The bytes of a picture: written when an image loads, never by an event;
-  // neither printed nor part of the fingerprint.
-  Picture,
-  // What an operation records for the window's handlers to deliver (sound
-  // requests, repaint requests); the handlers take it after every operation,
-  // so it is empty whenever the dump or the fingerprint looks. Neither
-  // printed nor part of the fingerprint.
-  Outgoing,
 };
 
 template <class Record, class Member>
@@ -76,22 +67,6 @@ constexpr void VisitFields(Record& record, Visitor&& visit) {
            UseOf<std::get<I>(List::kFields).use>{}),
      ...);
   }(std::make_index_sequence<kListedFields<std::remove_const_t<Record>>>{});
-}
-
-// Calls visit(name, fromValue, toValue, use) for every field of two records
-// of one kind, in the list's order.
-template <ListedRecord Record, class Visitor>
-constexpr void VisitFieldPairs(const Record& from, Record& to, Visitor&& visit) {
-  using List = FieldList<Record>;
-  [&]<std::size_t... I>(std::index_sequence<I...>) {
-    (visit(std::get<I>(List::kFields).name, from.*std::get<I>(List::kFields).member,
-           to.*std::get<I>(List::kFields).member, UseOf<std::get<I>(List::kFields).use>{}),
-     ...);
-  }(std::make_index_sequence<kListedFields<Record>>{});
-}
-
-constexpr bool InFingerprint(FieldUse use) {
-  return use == FieldUse::Printed || use == FieldUse::PrintedApart || use == FieldUse::Unprinted;
 }
 
 namespace field_check {
@@ -165,16 +140,6 @@ struct FieldList<Vec2> {
 };
 
 template <>
-struct FieldList<TextureImage> {
-  static constexpr std::tuple kFields{
-      MakeField("loaded", &TextureImage::loaded, FieldUse::Unprinted),
-      MakeField("modulate", &TextureImage::modulate, FieldUse::Unprinted),
-      MakeField("repeatWrap", &TextureImage::repeatWrap, FieldUse::Unprinted),
-      MakeField("pixels", &TextureImage::pixels, FieldUse::Picture),
-  };
-};
-
-template <>
 struct FieldList<Ball> {
   static constexpr std::tuple kFields{
       MakeField("kind", &Ball::kind),
@@ -184,7 +149,6 @@ struct FieldList<Ball> {
       MakeField("prev", &Ball::prevPos),
       MakeField("orient", &Ball::orientation, FieldUse::PrintedApart),
       MakeField("colour", &Ball::colour, FieldUse::Unprinted),
-      MakeField("texture", &Ball::texture, FieldUse::Unprinted),
   };
 };
 
@@ -224,9 +188,6 @@ struct FieldList<GameState> {
       MakeField("player", &GameState::players, FieldUse::PrintedApart),
       MakeField("ball", &GameState::balls, FieldUse::PrintedApart),
       MakeField("score", &GameState::scoreLine, FieldUse::PrintedApart),
-      MakeField("clothTexture", &GameState::clothTexture, FieldUse::Unprinted),
-      MakeField("woodTexture", &GameState::woodTexture, FieldUse::Unprinted),
-      MakeField("requests", &GameState::requests, FieldUse::Outgoing),
   };
 };
 
@@ -252,11 +213,10 @@ struct FieldList<Game> {
 };
 
 namespace field_check {
-static_assert(NamesEachFieldOnce<Vec2>() && NamesEachFieldOnce<TextureImage>() && NamesEachFieldOnce<Ball>() &&
+static_assert(NamesEachFieldOnce<Vec2>() && NamesEachFieldOnce<Ball>() &&
               NamesEachFieldOnce<Player>() && NamesEachFieldOnce<CueAim>() && NamesEachFieldOnce<GameState>() &&
               NamesEachFieldOnce<ViewFields>() && NamesEachFieldOnce<Game>());
 inline constexpr auto kVec2 = kCheck<Vec2>;
-inline constexpr auto kTextureImage = kCheck<TextureImage>;
 inline constexpr auto kBall = kCheck<Ball>;
 inline constexpr auto kPlayer = kCheck<Player>;
 inline constexpr auto kCueAim = kCheck<CueAim>;

@@ -1,20 +1,19 @@
-// Which sound each game event asks for, and the start-up clicks. The request
-// is recorded in the state with the sound already chosen; the window's
-// handlers hand it to the sound player afterwards.
+// Which sound the player hears for each event the game records, and the
+// start-up clicks. The handlers choose the sound here as they deliver what
+// an operation recorded.
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string_view>
 
-#include "model/game_state.h"
+#include "model/outside_requests.h"
+#include "ports/sound_sink.h"
 
 namespace quorvil {
 
-enum Effect : int32_t { EffectBallHit = 0, EffectCushion = 1, EffectPocket = 3 };
-
-// Records the effect's sound requests, unless the sound is switched off.
-void PlayEffect(GameState& state, int32_t effect);
+// Asks the sound player for the effect's sounds. Only while the sound is
+// switched on: a sound switched off is not asked for at all.
+void PlayEffect(SoundSink& sound, const SoundEffect& effect);
 
 // The ball hit's four levels, quietest first.
 inline constexpr std::array<std::string_view, 4> kHitSounds = {"ID_WAVE1", "ID_WAVE2", "ID_WAVE3",
