@@ -15,7 +15,6 @@ add_library(quorvil_platform_input STATIC
   ${CMAKE_CURRENT_LIST_DIR}/tick_schedule.cpp
   ${CMAKE_CURRENT_LIST_DIR}/restored_bounds.cpp
 )
-quorvil_layer_includes(quorvil_platform_input platform ports render assets ui/key_codes.h)
 target_link_libraries(quorvil_platform_input PUBLIC SDL2::SDL2)
 
 # The rest of the window: it talks to the display and draws with the
@@ -44,6 +43,5 @@ add_library(quorvil_platform_sound STATIC
   ${CMAKE_CURRENT_LIST_DIR}/sound_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/alsa_quiet.cpp
 )
-quorvil_layer_includes(quorvil_platform_sound platform ports render assets)
 target_link_libraries(quorvil_platform_sound
   PRIVATE SDL2::SDL2 SDL2_mixer::SDL2_mixer Threads::Threads ${CMAKE_DL_LIBS})
