@@ -3,21 +3,21 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/alsa_quiet.h"
 #include "platform/sound_file.h"
-#include "platform/wave_data.h"
 
 namespace quorvil {
 
@@ -25,88 +25,33 @@ namespace {
 
 // The one channel every sound plays on.
 constexpr int kChannel = 0;
-// Sound data is converted a quarter of a second at a time, so that a
-// conversion no longer wanted ends within a millisecond or so.
-constexpr int kConversionPiecesPerSecond = 4;
 
-struct DeviceFormat {
-  int rate;
-  Uint16 format;
-  int channels;
-  int BytesPerFrame() const { return channels * int(SDL_AUDIO_BITSIZE(format)) / 8; }
-};
+// A sound in the device's own format, as SDL_mixer holds it. Freeing it
+// also stops a channel still playing it.
+using Sound = std::shared_ptr<Mix_Chunk>;
 
-// A sound in the device's own format, ready for the channel; the chunk
-// points into the samples held here.
-class ReadySound {
- public:
-  explicit ReadySound(std::vector<uint8_t> samples) : samples_(std::move(samples)) {
-    if (!samples_.empty()) chunk_ = Mix_QuickLoad_RAW(samples_.data(), Uint32(samples_.size()));
-  }
-  // Freeing a chunk also stops a channel still playing it.
-  ~ReadySound() {
-    if (chunk_ != nullptr) Mix_FreeChunk(chunk_);
-  }
-  ReadySound(const ReadySound&) = delete;
-  ReadySound& operator=(const ReadySound&) = delete;
-
-  Mix_Chunk* chunk() const { return chunk_; }
-
- private:
-  std::vector<uint8_t> samples_;
-  Mix_Chunk* chunk_ = nullptr;
-};
-
-// The WAVE's samples in the device's format, or nothing when SDL cannot
-// convert them or when `stillWanted` turns false on the way.
-template <typename StillWanted>
-std::optional<std::vector<uint8_t>> ConvertForDevice(const WaveData& wave,
-                                                     const DeviceFormat& device,
-                                                     StillWanted stillWanted) {
-  const SDL_AudioFormat from = wave.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-  SDL_AudioStream* stream = SDL_NewAudioStream(from, Uint8(wave.channels), wave.sampleRate,
-                                               device.format, Uint8(device.channels), device.rate);
-  if (stream == nullptr) return std::nullopt;
-  std::vector<uint8_t> out;
-  out.reserve(size_t(double(wave.Frames()) * device.rate / wave.sampleRate + 16) *
-              size_t(device.BytesPerFrame()));
-  auto drain = [&] {
-    const int ready = SDL_AudioStreamAvailable(stream);
-    if (ready <= 0) return ready == 0;
-    const size_t at = out.size();
-    out.resize(at + size_t(ready));
-    const int got = SDL_AudioStreamGet(stream, out.data() + at, ready);
-    if (got < 0) return false;
-    out.resize(at + size_t(got));
-    return true;
-  };
-  bool ok = true;
-  const size_t piece =
-      size_t(wave.sampleRate / kConversionPiecesPerSecond) * size_t(wave.BytesPerFrame());
-  for (size_t at = 0; ok && at < wave.samples.size(); at += piece) {
-    const size_t n = std::min(piece, wave.samples.size() - at);
-    ok = stillWanted() && SDL_AudioStreamPut(stream, wave.samples.data() + at, int(n)) == 0 &&
-         drain();
-  }
-  ok = ok && SDL_AudioStreamFlush(stream) == 0 && drain();
-  SDL_FreeAudioStream(stream);
-  if (!ok) return std::nullopt;
-  out.resize(out.size() - out.size() % size_t(device.BytesPerFrame()));
-  return out;
-}
-
-// The sound ready to play, or nothing when the bytes are no WAVE played
-// here, last too long or do not convert.
-template <typename StillWanted>
-std::shared_ptr<ReadySound> Prepare(std::span<const uint8_t> bytes, const DeviceFormat& device,
-                                    StillWanted stillWanted) {
-  const std::optional<WaveData> wave = ParseWave(bytes);
-  if (!wave || wave->Frames() > int64_t(SdlSound::kLongestSoundSeconds) * wave->sampleRate)
+// The WAVE in `bytes`, read and converted for the device by SDL_mixer, or
+// nothing when SDL reads no WAVE there or the sound lasts too long.
+Sound LoadSound(std::span<const uint8_t> bytes) {
+  if (bytes.empty()) return nullptr;
+  // SDL's WAVE reader looks first, for the sound's length: the mixer
+  // converts a sound whole and at once, so a long one is refused before it
+  // gets there. Only a WAVE goes on (the mixer would try its music decoders
+  // on anything else).
+  SDL_AudioSpec spec;
+  Uint8* samples = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &spec, &samples,
+                     &length) == nullptr)
     return nullptr;
-  std::optional<std::vector<uint8_t>> samples = ConvertForDevice(*wave, device, stillWanted);
-  if (!samples) return nullptr;
-  auto sound = std::make_shared<ReadySound>(std::move(*samples));
-  return sound->chunk() != nullptr ? sound : nullptr;
+  SDL_FreeWAV(samples);
+  const int64_t frameBytes = int64_t(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+  if (frameBytes <= 0 || spec.freq <= 0 ||
+      length / frameBytes > int64_t(SdlSound::kLongestSoundSeconds) * spec.freq)
+    return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
+  if (chunk == nullptr) return nullptr;
+  return Sound(chunk, Mix_FreeChunk);
 }
 
 }  // namespace
@@ -125,15 +70,17 @@ class SdlSound::Player {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return nullptr;
     }
-    DeviceFormat device{};
-    if (Mix_QuerySpec(&device.rate, &device.format, &device.channels) == 0 ||
-        Mix_AllocateChannels(1) != 1) {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0 || Mix_AllocateChannels(1) != 1) {
       Mix_CloseAudio();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return nullptr;
     }
     try {
-      return std::unique_ptr<Player>(new Player(resources, device));
+      const int frameBytes = int(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+      return std::unique_ptr<Player>(new Player(resources, rate, frameBytes));
     } catch (const std::exception&) {  // no thread for the loader
       Mix_CloseAudio();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -158,10 +105,15 @@ class SdlSound::Player {
 
   // Called on the game's thread only, like the cache it fills.
   void PlayResource(std::string_view name) {
-    std::shared_ptr<ReadySound> sound = ResourceSound(name);
+    {
+      // The request counts from its arrival: a file asked for just before
+      // it never plays, even while the resource is loaded on first use.
+      std::lock_guard lock(mutex_);
+      ++latestRequest_;
+      pendingFile_.reset();
+    }
+    Sound sound = ResourceSound(name);
     std::lock_guard lock(mutex_);
-    ++latestRequest_;
-    pendingFile_.reset();
     StartLocked(std::move(sound));
   }
 
@@ -178,7 +130,7 @@ class SdlSound::Player {
   // buffers, as the audio thread counts them.
   int64_t MixedFrames() const { return mixedFrames_.load(); }
   int BufferFrames() const { return bufferFrames_.load(); }
-  int Rate() const { return device_.rate; }
+  int Rate() const { return rate_; }
 
  private:
   struct FileRequest {
@@ -186,39 +138,41 @@ class SdlSound::Player {
     uint64_t number;
   };
 
-  Player(const ResourceCatalog& resources, const DeviceFormat& device)
-      : resources_(resources), device_(device), loader_([this] { LoadFiles(); }) {
+  Player(const ResourceCatalog& resources, int rate, int frameBytes)
+      : resources_(resources),
+        rate_(rate),
+        frameBytes_(frameBytes),
+        loader_([this] { LoadFiles(); }) {
     Mix_SetPostMix(&Player::CountMixed, this);
   }
 
   // Runs on the audio thread after each buffer is mixed.
   static void SDLCALL CountMixed(void* self, Uint8*, int bytes) {
     auto& player = *static_cast<Player*>(self);
-    const int frameBytes = int(SDL_AUDIO_BITSIZE(player.device_.format) / 8) * player.device_.channels;
-    if (frameBytes <= 0) return;
-    player.bufferFrames_ = bytes / frameBytes;
-    player.mixedFrames_ += bytes / frameBytes;
+    if (player.frameBytes_ <= 0) return;
+    player.bufferFrames_ = bytes / player.frameBytes_;
+    player.mixedFrames_ += bytes / player.frameBytes_;
   }
 
   // Stops what is sounding and starts `sound`, if any.
-  void StartLocked(std::shared_ptr<ReadySound> sound) {
+  void StartLocked(Sound sound) {
     Mix_HaltChannel(kChannel);
     playing_ = std::move(sound);
-    if (playing_ != nullptr && Mix_PlayChannel(kChannel, playing_->chunk(), 0) < 0)
+    if (playing_ != nullptr && Mix_PlayChannel(kChannel, playing_.get(), 0) < 0)
       playing_.reset();
   }
 
-  std::shared_ptr<ReadySound> ResourceSound(std::string_view name) {
+  Sound ResourceSound(std::string_view name) {
     const std::optional<std::span<const uint8_t>> bytes = resources_.Find(name);
     if (!bytes) return nullptr;
     // Keyed by where the bytes lie: every spelling of a name finds the same.
     auto [entry, added] = resourceSounds_.try_emplace(bytes->data());
-    if (added) entry->second = Prepare(*bytes, device_, [] { return true; });
+    if (added) entry->second = LoadSound(*bytes);
     return entry->second;
   }
 
-  // The loader thread: takes the latest file request, reads and converts the
-  // file, and plays it if no request came since.
+  // The loader thread: takes the latest file request, reads the file and has
+  // the mixer load it, and plays it if no request came since.
   void LoadFiles() {
     for (;;) {
       FileRequest request;
@@ -230,10 +184,10 @@ class SdlSound::Player {
         pendingFile_.reset();
       }
       auto stillWanted = [&] { return !stopping_ && latestRequest_ == request.number; };
-      std::shared_ptr<ReadySound> sound;
+      Sound sound;
       try {
-        if (const std::optional<std::vector<uint8_t>> bytes = ReadSoundFile(request.path))
-          sound = Prepare(*bytes, device_, stillWanted);
+        const std::optional<std::vector<uint8_t>> bytes = ReadSoundFile(request.path);
+        if (bytes && stillWanted()) sound = LoadSound(*bytes);
       } catch (const std::exception&) {  // out of memory: the file stays unheard
         sound = nullptr;
       }
@@ -244,12 +198,13 @@ class SdlSound::Player {
   }
 
   const ResourceCatalog& resources_;
-  const DeviceFormat device_;
-  std::map<const uint8_t*, std::shared_ptr<ReadySound>> resourceSounds_;
+  const int rate_;
+  const int frameBytes_;
+  std::map<const uint8_t*, Sound> resourceSounds_;
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::shared_ptr<ReadySound> playing_;
+  Sound playing_;
   std::optional<FileRequest> pendingFile_;
   // Each request takes the next number; a file that finishes loading plays
   // only if its number is still the latest.

@@ -2,13 +2,13 @@
 // channel: every request stops the sound still sounding, even one that then
 // cannot be played. Requests return at once and the sound plays in the
 // background. Whatever cannot be played (no audio device, a busy one, a
-// resource or file that is missing or no PCM WAVE of the kind played here)
-// is silence: nothing is reported and nothing throws.
+// resource or file that is missing or no WAVE that SDL reads) is silence:
+// nothing is reported and nothing throws.
 //
-// A sound file is read and converted on a loader thread of its own, so a
-// large or odd file never holds up the game; the file plays when it is
-// ready unless a later request has come since. Resources are converted on
-// first use and kept.
+// SDL_mixer reads and converts every sound. A sound file is read and loaded
+// on a loader thread of its own, so a large or odd file never holds up the
+// game; the file plays when it is ready unless a later request has come
+// since. Resources are loaded on first use and kept.
 #pragma once
 
 #include <memory>
@@ -26,7 +26,10 @@ class SdlSound final : public SoundSink {
   static constexpr int kDeviceRate = 44100;
   static constexpr int kBufferFrames = 512;
   // Longer sounds are not played: they would only cost memory and time to
-  // convert, and every game sound lasts under a second.
+  // convert, and every game sound lasts under a second. The limit also
+  // bounds the mixer's conversion buffer, which grows with the ratio of the
+  // rates: a sound at a few samples a second would otherwise ask for
+  // gigabytes.
   static constexpr int kLongestSoundSeconds = 60;
 
   // Starts SDL's audio and opens the default device; without one the player

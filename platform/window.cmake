@@ -34,12 +34,11 @@ add_library(quorvil_platform_window STATIC
 target_link_libraries(quorvil_platform_window PUBLIC quorvil_platform_input quorvil_platform_sound
   OpenGL::GL X11::X11 Threads::Threads)
 
-# The sound player over SDL2_mixer, with the WAVE reader and the careful
-# file reading it plays the optional sound file through. It needs no
-# display: the tests play it through SDL's disk audio driver.
+# The sound player over SDL2_mixer, which reads and converts every sound,
+# with the bounded read of the optional sound file it hands the mixer. It
+# needs no display: the tests play it through SDL's disk audio driver.
 add_library(quorvil_platform_sound STATIC
   ${CMAKE_CURRENT_LIST_DIR}/sdl_sound.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/wave_data.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sound_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/alsa_quiet.cpp
 )

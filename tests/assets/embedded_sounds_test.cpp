@@ -1,26 +1,54 @@
 // The game's own sounds: their formats and lengths, the four hit levels as
 // one click at rising loudness, and the character of each sound.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "assets/resource_catalog.h"
-#include "platform/wave_data.h"
 
 namespace quorvil {
 namespace {
 
+// A sound as SDL's WAVE reader gives it to the mixer: its format and its
+// samples as stored.
+struct WaveData {
+  int sampleRate;
+  int channels;
+  int bitsPerSample;  // 8 (unsigned) or 16 (signed)
+  std::vector<uint8_t> samples;
+
+  int BytesPerFrame() const { return channels * bitsPerSample / 8; }
+  int64_t Frames() const { return int64_t(samples.size()) / BytesPerFrame(); }
+};
+
+std::optional<WaveData> ReadWave(std::span<const uint8_t> bytes) {
+  SDL_AudioSpec spec;
+  Uint8* samples = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &spec, &samples,
+                     &length) == nullptr)
+    return std::nullopt;
+  WaveData wave{spec.freq, spec.channels, int(SDL_AUDIO_BITSIZE(spec.format)),
+                std::vector<uint8_t>(samples, samples + length)};
+  SDL_FreeWAV(samples);
+  return wave;
+}
+
 WaveData Sound(const std::string& name) {
   const auto bytes = EmbeddedResources().Find(name);
   if (!bytes) throw std::runtime_error(name + " is not embedded");
-  const std::optional<WaveData> wave = ParseWave(*bytes);
-  if (!wave) throw std::runtime_error(name + " is no WAVE the sound layer plays");
+  const std::optional<WaveData> wave = ReadWave(*bytes);
+  if (!wave) throw std::runtime_error(name + " is no WAVE that SDL reads");
   return *wave;
 }
 
@@ -67,7 +95,7 @@ TEST(EmbeddedSounds, CarryTheSixSoundsInTheirFormatsAndLengths) {
   for (const auto& s : sounds) {
     const auto bytes = EmbeddedResources().Find(s.name);
     ASSERT_TRUE(bytes.has_value()) << s.name;
-    const std::optional<WaveData> wave = ParseWave(*bytes);
+    const std::optional<WaveData> wave = ReadWave(*bytes);
     ASSERT_TRUE(wave.has_value()) << s.name;
     EXPECT_EQ(wave->sampleRate, s.rate) << s.name;
     EXPECT_EQ(wave->channels, s.channels) << s.name;

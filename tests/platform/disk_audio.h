@@ -7,6 +7,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,13 +19,13 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "assets/resource_catalog.h"
 #include "platform/temp_folder.h"
-#include "platform/wave_data.h"
 
 namespace quorvil::testing {
 
@@ -94,25 +95,41 @@ constexpr int kRate = 44100;
 inline int64_t Frames(const Pcm& pcm) { return int64_t(pcm.size() / 2); }
 inline int64_t Ms(double ms) { return int64_t(ms * kRate / 1000.0); }
 
-// A WAVE as the device plays it, converted by SDL itself.
-inline Pcm AsPlayed(const WaveData& wave) {
-  SDL_AudioStream* stream =
-      SDL_NewAudioStream(wave.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB, Uint8(wave.channels),
-                         wave.sampleRate, AUDIO_S16SYS, 2, kRate);
-  if (stream == nullptr) throw std::runtime_error(SDL_GetError());
-  SDL_AudioStreamPut(stream, wave.samples.data(), int(wave.samples.size()));
-  SDL_AudioStreamFlush(stream);
-  Pcm out(size_t(SDL_AudioStreamAvailable(stream)) / 2);
-  out.resize(size_t(SDL_AudioStreamGet(stream, out.data(), int(out.size() * 2))) / 2);
-  SDL_FreeAudioStream(stream);
+// A WAVE as the device plays it: read and converted by SDL_mixer itself,
+// on a silent device opened as the player opens its own.
+inline Pcm AsPlayed(std::span<const uint8_t> wave) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) throw std::runtime_error(SDL_GetError());
+  Pcm out;
+  std::string error;
+  int rate = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 512) != 0) {
+    error = SDL_GetError();
+  } else if (Mix_QuerySpec(&rate, &format, &channels) == 0 || rate != kRate ||
+             format != AUDIO_S16SYS || channels != 2) {
+    error = "the silent device is not the player's";
+    Mix_CloseAudio();
+  } else {
+    if (Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), int(wave.size())), 1)) {
+      const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
+      out.assign(samples, samples + chunk->alen / 4 * 2);
+      Mix_FreeChunk(chunk);
+    } else {
+      error = SDL_GetError();
+    }
+    Mix_CloseAudio();
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!error.empty()) throw std::runtime_error("no sound: " + error);
   return out;
 }
 
 inline Pcm ResourceAsPlayed(const std::string& name) {
   const auto bytes = EmbeddedResources().Find(name);
-  const std::optional<WaveData> wave = bytes ? ParseWave(*bytes) : std::nullopt;
-  if (!wave) throw std::runtime_error(name + " is no sound");
-  return AsPlayed(*wave);
+  if (!bytes) throw std::runtime_error(name + " is no resource");
+  return AsPlayed(*bytes);
 }
 
 // The first frame at or after `from` in which anything sounds; -1: none.

@@ -4,10 +4,12 @@
 // beside the game, however odd.
 #include "platform/sdl_sound.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -21,6 +23,7 @@
 
 #include "model/outside_requests.h"
 #include "platform/disk_audio.h"
+#include "platform/sound_file.h"
 #include "platform/wave_builder.h"
 #include "support/test_game.h"
 #include "ui/form_lifecycle.h"
@@ -177,84 +180,178 @@ TEST(SdlSound, SoundOffSilencesTheGamesEffects) {
   }
 }
 
-// The pocket's file request comes first and is cut by the resource's at
-// once: whatever lies there under the name, the pocket sound is heard.
-TEST(SdlSound, ThePocketSoundIsHeardWhateverPoolshotWavIs) {
-  const Pcm pocket = ResourceAsPlayed("ID_WAVEPOOLSHOT");
-  const Bytes tone = ToneWave(0.5);
-  const struct {
-    const char* what;
-    std::function<void(const std::string&)> make;
-  } files[] = {
-      {"no file", [](const std::string&) {}},
-      {"a sound of its own", [&](const std::string& p) { testing::WriteFile(p, tone); }},
-      {"a long sound, slow to convert",
-       [](const std::string& p) {
-         testing::WriteFile(p,
-                            testing::Wave(testing::Format{1, 1, 4000, 8}, Bytes(4000 * 55, 0x90)));
-       }},
-      {"no WAVE", [](const std::string& p) { testing::WriteFile(p, Bytes(3000, 'x')); }},
-      {"a WAVE cut short",
-       [&](const std::string& p) {
-         testing::WriteFile(p, Bytes(tone.begin(), tone.begin() + 5000));
-       }},
-      {"empty", [](const std::string& p) { testing::WriteFile(p, {}); }},
-      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
-      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
-      {"huge",
-       [&](const std::string& p) {
-         testing::WriteFile(p, tone);
-         std::filesystem::resize_file(p, uintmax_t(64) << 20);
-       }},
-  };
-  for (const auto& file : files) {
-    DiskAudio audio;
-    file.make(audio / "poolshot.wav");
-    {
-      HeardGame t;
-      t.Effect(EffectPocket);
-      t.sound.Wait(350);
-    }
-    const Pcm played = audio.Played();
-    // The file may be heard for an instant before the cut, no longer.
-    const int64_t first = FirstSound(played);
-    ASSERT_GE(first, 0) << file.what;
-    const int64_t at = FindStart(played, pocket, first - Ms(1), first + Ms(30));
-    // Up to the last sound: the player's end may leave silence behind it.
-    EXPECT_LE(Difference(played, at, pocket, LastSound(played) + 1 - at), kTolerance) << file.what;
-    EXPECT_GE(LastSound(played) - at, Ms(250)) << file.what;
-  }
+// What the test left in the working directory under the sound file's name
+// and must hold open meanwhile (a FIFO's writer, say); nothing for most.
+using Kept = std::shared_ptr<void>;
+
+Kept Nothing() { return nullptr; }
+
+// A file of `size` bytes that begins with `start`, the rest a hole: no time
+// or disk goes into making it.
+void WriteSparse(const std::string& path, const Bytes& start, int64_t size) {
+  testing::WriteFile(path, start);
+  std::filesystem::resize_file(path, uintmax_t(size));
 }
 
-TEST(SdlSound, PlaysAFileAndStaysSilentForOneItCannotPlay) {
+// Plays until the device has played something, and `after` milliseconds
+// more; gives up after a minute of silence. A file is heard only once the
+// loader has it ready, which may take long on a busy machine.
+void WaitForSound(SdlSound& player, const DiskAudio& audio, int after) {
+  for (int waited = 0; waited < 60000 && FirstSound(audio.Played()) < 0; waited += 50)
+    player.Wait(50);
+  player.Wait(after);
+}
+
+// A loader that waits on a FIFO for a writer is set free, so that the test
+// fails on what it then finds rather than hanging when the player ends.
+void SetFreeAnyReaderOf(const std::string& path) {
+  if (!std::filesystem::is_fifo(path)) return;
+  const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+  if (writer >= 0) ::close(writer);
+}
+
+// Whatever lies in the working directory under the sound file's name, the
+// pocket sounds the same: its file request is cut by its resource request
+// at once, so the file is never heard there. Asked for alone, the file plays
+// when the mixer can read it as a WAVE of a bounded length from a regular
+// file of bounded size, and is silence otherwise: the loader never waits on
+// it and plays the next file asked for, and the player says nothing.
+TEST(SdlSound, WhateverLiesUnderTheSoundFilesNameThePocketSoundsTheSame) {
+  const Pcm pocket = ResourceAsPlayed("ID_WAVEPOOLSHOT");
   const Bytes tone = ToneWave(0.2);
+  const Bytes cutShort(tone.begin(), tone.end() - 1001);
+  auto lowSound = [](int seconds) {
+    return testing::Wave(testing::Format{1, 1, 4000, 8}, Bytes(size_t(4000 * seconds), 0x90));
+  };
+  const Bytes underAMinute = lowSound(59);
+  auto file = [](const Bytes& bytes) {
+    return [bytes](const std::string& p) {
+      testing::WriteFile(p, bytes);
+      return Nothing();
+    };
+  };
   const struct {
     const char* what;
-    Bytes bytes;
-    bool heard;
+    std::function<Kept(const std::string& path)> make;
+    std::optional<Bytes> heard;  // the WAVE heard when the file is asked for alone
   } files[] = {
-      {"a sound", tone, true},
-      {"longer than a minute",
-       testing::Wave(testing::Format{1, 1, 4000, 8}, Bytes(4000 * 61, 0x90)), false},
-      {"cut short", Bytes(tone.begin(), tone.end() - 2), false},
-      {"no PCM", testing::Wave(testing::Format{3, 2, 44100, 32}, Bytes(8000, 1)), false},
+      {"no file", [](const std::string&) { return Nothing(); }, std::nullopt},
+      {"a sound", file(tone), tone},
+      {"a link to a sound",
+       [&](const std::string& p) {
+         testing::WriteFile(p + ".real", tone);
+         std::filesystem::create_symlink(p + ".real", p);
+         return Nothing();
+       },
+       tone},
+      {"a sound cut short: its whole frames play", file(cutShort), cutShort},
+      {"a sound just under a minute long", file(underAMinute), underAMinute},
+      {"a sound over a minute long", file(lowSound(61)), std::nullopt},
+      {"as large as a sound file may be, a sound at its start",
+       [&](const std::string& p) {
+         WriteSparse(p, tone, kLargestSoundFileBytes);
+         return Nothing();
+       },
+       tone},
+      {"larger, a sound at its start",
+       [&](const std::string& p) {
+         WriteSparse(p, tone, kLargestSoundFileBytes + 1);
+         return Nothing();
+       },
+       std::nullopt},
+      {"a sound in a format SDL does not read",
+       file(testing::Wave(testing::Format{0x1234, 2, 44100, 16}, Bytes(8000, 1))), std::nullopt},
+      {"a WAVE's header and no samples", file(Bytes(tone.begin(), tone.begin() + 44)),
+       std::nullopt},
+      {"no WAVE", file(Bytes(3000, 'x')), std::nullopt},
+      {"empty", file({}), std::nullopt},
+      {"a folder",
+       [](const std::string& p) {
+         std::filesystem::create_directory(p);
+         return Nothing();
+       },
+       std::nullopt},
+      {"a FIFO without a writer",
+       [](const std::string& p) {
+         EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
+         return Nothing();
+       },
+       std::nullopt},
+      {"a FIFO with a sound waiting in it",
+       [&](const std::string& p) {
+         EXPECT_EQ(::mkfifo(p.c_str(), 0600), 0);
+         const int reader = ::open(p.c_str(), O_RDONLY | O_NONBLOCK);
+         const int writer = ::open(p.c_str(), O_WRONLY | O_NONBLOCK);
+         EXPECT_GT(::write(writer, tone.data(), 4096), 0);
+         return Kept(nullptr, [reader, writer](void*) {
+           ::close(writer);
+           ::close(reader);
+         });
+       },
+       std::nullopt},
+      {"a link to a device without end",
+       [](const std::string& p) {
+         std::filesystem::create_symlink("/dev/zero", p);
+         return Nothing();
+       },
+       std::nullopt},
   };
+  // The sound file asked for next, after one that stays silent: the click.
+  const auto next = *EmbeddedResources().Find("ID_WAVE4");
+  const Pcm nextPlayed = ResourceAsPlayed("ID_WAVE4");
   for (const auto& file : files) {
-    DiskAudio audio;
-    testing::WriteFile(audio / "poolshot.wav", file.bytes);
+    // The file asked for alone.
     {
-      SdlSound player(EmbeddedResources());
-      player.PlayFile("poolshot.wav");
-      player.Wait(400);
-    }
-    const Pcm played = audio.Played();
-    if (file.heard) {
-      const Pcm sound = testing::AsPlayed(*ParseWave(file.bytes));
+      DiskAudio audio;
+      const Kept kept = file.make(audio / "poolshot.wav");
+      testing::WriteFile(audio / "next.wav", Bytes(next.begin(), next.end()));
+      ::testing::internal::CaptureStderr();
+      {
+        SdlSound player(EmbeddedResources());
+        player.PlayFile("poolshot.wav");
+        if (!file.heard) {
+          // Silence for as long, and then the loader is free for the next.
+          player.Wait(400);
+          player.PlayFile("next.wav");
+        }
+        WaitForSound(player, audio, 250);
+        SetFreeAnyReaderOf(audio / "poolshot.wav");
+      }
+      EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << file.what;
+      const Pcm played = audio.Played();
+      const Pcm sound = file.heard ? testing::AsPlayed(*file.heard) : nextPlayed;
       const int64_t start = FirstSound(played) - FirstSound(sound);
       ASSERT_GE(start, 0) << file.what;
-      EXPECT_LE(Difference(played, start, sound, Frames(sound)), kTolerance) << file.what;
-    } else {
-      EXPECT_EQ(FirstSound(played), -1) << file.what;
+      // Up to the last sound, as the player's end may leave silence behind
+      // a long one: all of a short sound, nothing after it.
+      const int64_t heard = LastSound(played) + 1 - start;
+      EXPECT_GE(heard, std::min(LastSound(sound) + 1, Ms(200))) << file.what;
+      EXPECT_LE(heard, LastSound(sound) + 1) << file.what;
+      EXPECT_LE(Difference(played, start, sound, heard), kTolerance) << file.what;
+      if (!file.heard) {
+        EXPECT_GE(start, Ms(400)) << file.what << ": silence before the next";
+      }
+    }
+    // The pocket, as the game asks for it.
+    {
+      DiskAudio audio;
+      const Kept kept = file.make(audio / "poolshot.wav");
+      ::testing::internal::CaptureStderr();
+      {
+        HeardGame t;
+        t.Effect(EffectPocket);
+        t.sound.Wait(350);
+        SetFreeAnyReaderOf(audio / "poolshot.wav");
+      }
+      EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << file.what;
+      const Pcm played = audio.Played();
+      // The pocket sound from its first frame: nothing of the file before
+      // it or mixed into it. The player's end may leave silence behind.
+      const int64_t start = FirstSound(played) - FirstSound(pocket);
+      ASSERT_GE(start, 0) << file.what;
+      EXPECT_LE(Difference(played, start, pocket, LastSound(played) + 1 - start), kTolerance)
+          << file.what;
+      EXPECT_GE(LastSound(played) - start, Ms(250)) << file.what;
     }
   }
 }
