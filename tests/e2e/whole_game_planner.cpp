@@ -15,7 +15,9 @@
 #include "assets/resource_catalog.h"
 #include "model/game.h"
 #include "physics/frame_steps.h"
+#include "physics/tick.h"
 #include "ports/headless_form.h"
+#include "rules/turn_rule.h"
 #include "ui/form_lifecycle.h"
 #include "ui/game_host.h"
 #include "ui/keyboard.h"
@@ -53,9 +55,25 @@ int RemainingObjectBalls(const GameState& state) {
   return n;
 }
 
-// Plays Space on the state as it is and steps, a tick and a frame at a
-// time, until the balls have rested for a few ticks.
-Outcome PlayShot(GameHost& host) {
+// How a shot is stepped: a tick and a frame's state steps at a time, as the
+// game runs; or, for the many shots only tried, a tick and the end-of-shot
+// judgement alone. The frame's other step turns the balls' pictures as they
+// roll and moves nothing, so a tried shot ends exactly as the played one,
+// at half the cost.
+enum class Stepping { AsPlayed, Tried };
+
+void StepShot(GameHost& host, Stepping stepping) {
+  if (stepping == Stepping::AsPlayed) {
+    TickThenFrameSteps(host.game.state, host.requests);
+  } else {
+    TimerTimer(host.game.state, host.requests);
+    EvaluateShot(host.game.state);
+  }
+}
+
+// Plays Space on the state as it is and steps until the balls have rested
+// for a few ticks.
+Outcome PlayShot(GameHost& host, Stepping stepping) {
   GameState& state = host.game.state;
   bool pocketedBefore[kBallCount];
   for (int slot = 0; slot < kBallCount; ++slot) pocketedBefore[slot] = state.balls[slot].pocketed;
@@ -64,7 +82,7 @@ Outcome PlayShot(GameHost& host) {
   FormKeyDown(host, vk::Space, false);
   int resting = 0;
   while (resting < kRestTicks && outcome.ticks < kLongestShotTicks) {
-    TickThenFrameSteps(state, host.requests);
+    StepShot(host, stepping);
     // Nobody listens: the sound and repaint requests are dropped.
     host.requests = OutsideRequests{};
     ++outcome.ticks;
@@ -156,7 +174,7 @@ int main(int argc, char** argv) {
         RewindGenerator(seed, drawsBefore);
         state.cueAim.angle = saved->cueAim.angle + float(turn);
         state.cueAim.pull = float(pull);
-        const long score = Score(PlayShot(host), remaining, designated);
+        const long score = Score(PlayShot(host, Stepping::Tried), remaining, designated);
         if (score > bestScore) {
           bestScore = score;
           bestTurn = turn;
@@ -176,7 +194,7 @@ int main(int argc, char** argv) {
       FormKeyDown(host, pullSteps > 0 ? vk::Down : vk::Up, false);
     Keys(plan, bestTurn > 0 ? vk::Right : vk::Left, std::abs(bestTurn));
     Keys(plan, pullSteps > 0 ? vk::Down : vk::Up, std::abs(pullSteps));
-    const Outcome outcome = PlayShot(host);
+    const Outcome outcome = PlayShot(host, Stepping::AsPlayed);
     plan += "key 32\nstep " + std::to_string(outcome.ticks) + "\n";
     std::fprintf(stderr, "shot %d: turn %d pull %d, %d ticks, own %d other %d black %d cue lost %d\n",
                  shot, bestTurn, bestPull, outcome.ticks, outcome.own, outcome.other,
