@@ -31,13 +31,16 @@ constexpr int kChannel = 0;
 using Sound = std::shared_ptr<Mix_Chunk>;
 
 // The WAVE in `bytes`, read and converted for the device by SDL_mixer, or
-// nothing when SDL reads no WAVE there or the sound lasts too long.
+// nothing when SDL reads no WAVE there or the sound lasts too long or too
+// short a time.
 Sound LoadSound(std::span<const uint8_t> bytes) {
   if (bytes.empty()) return nullptr;
   // SDL's WAVE reader looks first, for the sound's length: the mixer
   // converts a sound whole and at once, so a long one is refused before it
   // gets there. Only a WAVE goes on (the mixer would try its music decoders
-  // on anything else).
+  // on anything else). A sound under a millisecond is refused too: it would
+  // convert to next to nothing, and SDL_mixer 2.8 frees a sound that
+  // converts to nothing twice.
   SDL_AudioSpec spec;
   Uint8* samples = nullptr;
   Uint32 length = 0;
@@ -46,8 +49,9 @@ Sound LoadSound(std::span<const uint8_t> bytes) {
     return nullptr;
   SDL_FreeWAV(samples);
   const int64_t frameBytes = int64_t(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  if (frameBytes <= 0 || spec.freq <= 0 ||
-      length / frameBytes > int64_t(SdlSound::kLongestSoundSeconds) * spec.freq)
+  if (frameBytes <= 0 || spec.freq <= 0) return nullptr;
+  const int64_t frames = length / frameBytes;
+  if (frames > int64_t(SdlSound::kLongestSoundSeconds) * spec.freq || frames * 1000 < spec.freq)
     return nullptr;
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
   if (chunk == nullptr) return nullptr;

@@ -261,6 +261,7 @@ TEST(SdlSound, WhateverLiesUnderTheSoundFilesNameThePocketSoundsTheSame) {
        std::nullopt},
       {"a sound in a format SDL does not read",
        file(testing::Wave(testing::Format{0x1234, 2, 44100, 16}, Bytes(8000, 1))), std::nullopt},
+      {"a sound under a millisecond long", file(ToneWave(0.0005)), std::nullopt},
       {"a WAVE's header and no samples", file(Bytes(tone.begin(), tone.begin() + 44)),
        std::nullopt},
       {"no WAVE", file(Bytes(3000, 'x')), std::nullopt},
