@@ -15,8 +15,8 @@ namespace quorvil::sim {
 // `file` as a PNG, top row first, the help panel drawn when `helpVisible`.
 // Returns false with `error` set when the picture could not be made or
 // written.
-using SnapFunction = bool (*)(Game& game, const TablePictures& pictures, bool helpVisible, int width, int height,
-                              const std::string& file, std::string& error);
+using SnapFunction = bool (*)(Game& game, const TablePictures& pictures, bool helpVisible, int width,
+                              int height, const std::string& file, std::string& error);
 
 // Makes `snap` use `function`; nullptr takes the renderer out again.
 void RegisterSnapFunction(SnapFunction function);

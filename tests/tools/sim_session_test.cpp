@@ -203,7 +203,8 @@ struct SnapCall {
   bool fail = false;
 } snapCall;
 
-bool FakeSnap(Game& game, const TablePictures&, bool, int width, int height, const std::string& file, std::string& error) {
+bool FakeSnap(Game& game, const TablePictures&, bool, int width, int height, const std::string& file,
+              std::string& error) {
   ++snapCall.calls;
   snapCall.width = width;
   snapCall.height = height;
