@@ -41,17 +41,17 @@ Sound LoadSound(std::span<const uint8_t> bytes) {
   // on anything else). A sound under a millisecond is refused too: it would
   // convert to next to nothing, and SDL_mixer 2.8 frees a sound that
   // converts to nothing twice.
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &spec, &samples,
+  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &format, &samples,
                      &length) == nullptr)
     return nullptr;
   SDL_FreeWAV(samples);
-  const int64_t frameBytes = int64_t(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  if (frameBytes <= 0 || spec.freq <= 0) return nullptr;
+  const int64_t frameBytes = int64_t(SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
+  if (frameBytes <= 0 || format.freq <= 0) return nullptr;
   const int64_t frames = length / frameBytes;
-  if (frames > int64_t(SdlSound::kLongestSoundSeconds) * spec.freq || frames * 1000 < spec.freq)
+  if (frames > int64_t(SdlSound::kLongestSoundSeconds) * format.freq || frames * 1000 < format.freq)
     return nullptr;
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
   if (chunk == nullptr) return nullptr;

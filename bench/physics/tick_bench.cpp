@@ -19,9 +19,9 @@ namespace {
 struct BenchGame {
   HeadlessForm form;
   SilentSound sound;
-  std::unique_ptr<Game> game = std::make_unique<Game>();
+  Game game;
   TablePictures pictures;
-  GameHost host{*game, pictures, form, sound, EmbeddedResources()};
+  GameHost host{game, pictures, form, sound, EmbeddedResources()};
 
   BenchGame() {
     std::srand(7);
@@ -30,13 +30,13 @@ struct BenchGame {
   }
   // One tick; nobody listens, so its sound and repaint requests are dropped.
   void Tick() {
-    TimerTimer(game->state, host.requests);
+    TimerTimer(game.state, host.requests);
     host.requests.sounds.clear();
     host.requests.repaints = 0;
   }
   void Break() {
     std::srand(7);
-    Shoot(game->state);
+    Shoot(game.state);
   }
 };
 
@@ -47,11 +47,11 @@ void BM_TickInMotion(benchmark::State& st) {
   b.Break();
   for (int i = 0; i < 30; ++i) b.Tick();
   // The state is a few KB: each round puts the whole moment back.
-  const GameState moment = b.game->state;
+  const GameState moment = b.game.state;
   for (auto _ : st) {
-    b.game->state = moment;
+    b.game.state = moment;
     b.Tick();
-    benchmark::DoNotOptimize(b.game->state.balls[0].pos);
+    benchmark::DoNotOptimize(b.game.state.balls[0].pos);
   }
 }
 BENCHMARK(BM_TickInMotion);
@@ -61,26 +61,26 @@ void BM_TickAtRest(benchmark::State& st) {
   b.Break();
   while (true) {
     b.Tick();
-    if (!b.game->state.ballsMoving) break;
+    if (!b.game.state.ballsMoving) break;
   }
   for (auto _ : st) {
     b.Tick();
-    benchmark::DoNotOptimize(b.game->state.balls[0].pos);
+    benchmark::DoNotOptimize(b.game.state.balls[0].pos);
   }
 }
 BENCHMARK(BM_TickAtRest);
 
 void BM_WholeBreakShot(benchmark::State& st) {
   BenchGame b;
-  const GameState racked = b.game->state;
+  const GameState racked = b.game.state;
   int64_t ticks = 0;
   for (auto _ : st) {
-    b.game->state = racked;
+    b.game.state = racked;
     b.Break();
     do {
       b.Tick();
       ++ticks;
-    } while (b.game->state.ballsMoving);
+    } while (b.game.state.ballsMoving);
   }
   st.counters["ticks"] = benchmark::Counter(double(ticks) / double(st.iterations()));
   st.counters["time_per_tick"] = benchmark::Counter(

@@ -31,13 +31,13 @@ void RepaintTheBreak(benchmark::State& bench, const ViewFields* view) {
   const int height = int(bench.range(1));
   HeadlessForm form;
   SilentSound sound;
-  auto game = std::make_unique<Game>();
+  Game game;
   TablePictures pictures;
-  GameHost host{*game, pictures, form, sound, EmbeddedResources()};
+  GameHost host{game, pictures, form, sound, EmbeddedResources()};
   std::srand(1);
   ConstructForm(host);
   FormCreate(host, Seeding::KeepGenerator);
-  if (view != nullptr) game->view = *view;
+  if (view != nullptr) game.view = *view;
 
   static TextSdlTtf text;
   OffscreenContext offscreen(width, height);
@@ -46,19 +46,19 @@ void RepaintTheBreak(benchmark::State& bench, const ViewFields* view) {
 
   // The break, with a tick between frames as in play; a table that has come
   // to rest is broken again.
-  Shoot(game->state);
+  Shoot(game.state);
   size_t frameBytes = 0;
   for (auto _ : bench) {
     bench.PauseTiming();
-    if (!game->state.ballsMoving && !game->state.waitingForShot) {
-      RestartGame(game->state, pictures, host.requests, EmbeddedResources());
-      Shoot(game->state);
+    if (!game.state.ballsMoving && !game.state.waitingForShot) {
+      RestartGame(game.state, pictures, host.requests, EmbeddedResources());
+      Shoot(game.state);
     }
     TimerEvent(host);
     bench.ResumeTiming();
 
-    FrameStateSteps(game->state);
-    const FrameToDraw frame = FrameOf(*game, pictures, {width, height, false, 1.0});
+    FrameStateSteps(game.state);
+    const FrameToDraw frame = FrameOf(game, pictures, {width, height, false, 1.0});
     DrawPicture(frame, render, overlays);
     glFinish();
     frameBytes = sizeof frame + frame.state.scoreLine.size();

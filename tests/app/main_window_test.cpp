@@ -162,11 +162,11 @@ TEST(MainWindow, RepaintRequestsFoldIntoOneFrame) {
     // A ball that turns in every frame shows how many state steps ran.
     window.state().balls[5].vel = Vec2{2.0f, 1.0f};
     for (const WindowEvent& event : c.events) window.form->Handle(event);
-    auto expected = std::make_unique<GameState>(window.state());
-    for (int frame = 0; frame < c.frames; ++frame) RollBalls(*expected);
+    GameState expected = window.state();
+    for (int frame = 0; frame < c.frames; ++frame) RollBalls(expected);
 
     EXPECT_EQ(window.Turn({}), c.frames);
-    EXPECT_TRUE(SameOrientations(window.state(), *expected));
+    EXPECT_TRUE(SameOrientations(window.state(), expected));
     EXPECT_EQ(window.Turn({}), 0) << "a frame is drawn once per request";
     EXPECT_TRUE(window.messageBox.shown.empty());
   }
@@ -177,10 +177,10 @@ TEST(MainWindow, AClientAreaWithoutWidthOrHeightDrawsNothing) {
     SCOPED_TRACE(std::to_string(empty.width) + " x " + std::to_string(empty.height));
     Window window;
     window.state().balls[5].vel = Vec2{2.0f, 1.0f};
-    auto before = std::make_unique<GameState>(window.state());
+    GameState before = window.state();
     window.surface.size = empty;
     EXPECT_EQ(window.Turn({kExpose, Key(vk::Left), Move(3, 4, true)}), 0);
-    EXPECT_TRUE(SameOrientations(window.state(), *before));
+    EXPECT_TRUE(SameOrientations(window.state(), before));
     EXPECT_TRUE(window.messageBox.shown.empty());
 
     window.surface.size = {kWidth, kHeight};
@@ -267,10 +267,10 @@ TEST(MainWindow, AFailingResourceIsShownAndTheGameGoesOn) {
 TEST(MainWindow, AHiddenWindowDrawsNoFrameUntilItIsExposed) {
   Window window;
   window.state().balls[5].vel = Vec2{2.0f, 1.0f};
-  auto before = std::make_unique<GameState>(window.state());
+  GameState before = window.state();
   EXPECT_EQ(window.Turn({WindowHidden{}, Key(vk::Left), kTick, Move(3, 4, true)}), 0);
   EXPECT_EQ(window.Turn({kTick, Key(vk::F1)}), 0);
-  EXPECT_TRUE(SameOrientations(window.state(), *before)) << "no frame, no ball rolling";
+  EXPECT_TRUE(SameOrientations(window.state(), before)) << "no frame, no ball rolling";
   EXPECT_EQ(window.Turn({kExpose}), 1);
   EXPECT_EQ(window.Turn({WindowHidden{}, kExpose}), 1) << "shown again in the same turn";
   EXPECT_EQ(window.Turn({kExpose, WindowHidden{}}), 0) << "hidden last";
@@ -372,12 +372,12 @@ TEST(MainWindow, WhatHappensWhileAFrameIsDrawnShowsInTheNextFrame) {
   window.surface.HoldPresents(true);
   window.form->Handle(kExpose);
   ASSERT_TRUE(window.form->PaintIfMarked());
-  auto expected = std::make_unique<GameState>(window.state());
+  GameState expected = window.state();
 
   window.form->Handle(Key(vk::F1));
   for (int i = 0; i < 3; ++i) window.form->Handle(kTick);
   EXPECT_FALSE(window.form->PaintIfMarked()) << "one frame at a time";
-  EXPECT_TRUE(SameOrientations(window.state(), *expected)) << "no state steps without a frame";
+  EXPECT_TRUE(SameOrientations(window.state(), expected)) << "no state steps without a frame";
 
   window.surface.HoldPresents(false);
   window.form->WaitForFrame();
@@ -386,8 +386,8 @@ TEST(MainWindow, WhatHappensWhileAFrameIsDrawnShowsInTheNextFrame) {
 
   EXPECT_EQ(window.Turn({}), 1) << "the requests made meanwhile fold into one frame";
   EXPECT_TRUE(Navy(window.At(panelX, panelY)));
-  RollBalls(*expected);
-  EXPECT_TRUE(SameOrientations(window.state(), *expected)) << "one frame, one turn of the balls";
+  RollBalls(expected);
+  EXPECT_TRUE(SameOrientations(window.state(), expected)) << "one frame, one turn of the balls";
   EXPECT_EQ(window.Turn({}), 0);
 }
 

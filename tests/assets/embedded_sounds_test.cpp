@@ -32,13 +32,13 @@ struct WaveData {
 };
 
 std::optional<WaveData> ReadWave(std::span<const uint8_t> bytes) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* samples = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &spec, &samples,
+  if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &format, &samples,
                      &length) == nullptr)
     return std::nullopt;
-  WaveData wave{spec.freq, spec.channels, int(SDL_AUDIO_BITSIZE(spec.format)),
+  WaveData wave{format.freq, format.channels, int(SDL_AUDIO_BITSIZE(format.format)),
                 std::vector<uint8_t>(samples, samples + length)};
   SDL_FreeWAV(samples);
   return wave;

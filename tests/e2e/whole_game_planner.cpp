@@ -142,21 +142,21 @@ int main(int argc, char** argv) {
   const unsigned seed = static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10));
   HeadlessForm form;
   SilentSound sound;
-  auto game = std::make_unique<Game>();
+  Game game;
   TablePictures pictures;
-  GameHost host{*game, pictures, form, sound, EmbeddedResources()};
+  GameHost host{game, pictures, form, sound, EmbeddedResources()};
   srandom(seed);
   ConstructForm(host);
   FormCreate(host, Seeding::KeepGenerator);
 
   std::string plan = "# A whole game, planned by whole_game_planner " + std::to_string(seed) +
                      "\nseed " + std::to_string(seed) + "\nstart\n";
-  auto saved = std::make_unique<GameState>();
+  GameState saved;
   for (int shot = 1; shot <= 80; ++shot) {
-    GameState& state = game->state;
+    GameState& state = game.state;
     const bool blackLeft = !state.balls[kBlackSlot].pocketed;
     if (RemainingObjectBalls(state) == 0 && !blackLeft) break;
-    *saved = state;
+    saved = state;
     const uint64_t drawsBefore = drawsMade;
     const int remaining = RemainingObjectBalls(state);
     const int designated = state.players[state.currentPlayer].blackPocket;
@@ -170,9 +170,9 @@ int main(int argc, char** argv) {
     for (int tried = 0; tried < 360 && bestScore < goodEnough; ++tried) {
       const int turn = tried % 2 == 0 ? tried / 2 : -(tried + 1) / 2;
       for (int pull = 12; pull <= 108; pull += 4) {
-        state = *saved;
+        state = saved;
         RewindGenerator(seed, drawsBefore);
-        state.cueAim.angle = saved->cueAim.angle + float(turn);
+        state.cueAim.angle = saved.cueAim.angle + float(turn);
         state.cueAim.pull = float(pull);
         const long score = Score(PlayShot(host, Stepping::Tried), remaining, designated);
         if (score > bestScore) {
@@ -183,9 +183,9 @@ int main(int argc, char** argv) {
       }
     }
     // Play the chosen shot for real, by its keys.
-    state = *saved;
+    state = saved;
     RewindGenerator(seed, drawsBefore);
-    const int pullSteps = (bestPull - int(saved->cueAim.pull)) / 2;
+    const int pullSteps = (bestPull - int(saved.cueAim.pull)) / 2;
     plan += "# shot " + std::to_string(shot) + " by player " +
             std::to_string(state.currentPlayer + 1) + "\n";
     for (int i = 0; i < std::abs(bestTurn); ++i)
@@ -202,6 +202,6 @@ int main(int argc, char** argv) {
   }
   plan += "dump\n";
   std::fputs(plan.c_str(), stdout);
-  std::fprintf(stderr, "score line: \"%s\"\n", game->state.scoreLine.c_str());
+  std::fprintf(stderr, "score line: \"%s\"\n", game.state.scoreLine.c_str());
   return 0;
 }

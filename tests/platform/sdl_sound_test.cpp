@@ -50,13 +50,13 @@ constexpr int kTolerance = 2;
 struct HeardGame {
   HeadlessForm form;
   SdlSound sound{EmbeddedResources()};
-  std::unique_ptr<Game> game = std::make_unique<Game>();
+  Game game;
   TablePictures pictures;
-  GameHost host{*game, pictures, form, sound, EmbeddedResources()};
+  GameHost host{game, pictures, form, sound, EmbeddedResources()};
 
   // The effect recorded and delivered to the player as a handler does.
   void Effect(int32_t effect) {
-    RecordEffect(host.requests, static_cast<quorvil::Effect>(effect), game->state.impactStrength);
+    RecordEffect(host.requests, static_cast<quorvil::Effect>(effect), game.state.impactStrength);
     DeliverRequests(host);
   }
 };
@@ -126,7 +126,7 @@ TEST(SdlSound, TheStartupIsFourRisingClicksTheLastInFull) {
   DiskAudio audio;
   {
     HeardGame t;
-    t.game->state.soundOn = false;  // the start-up sounds all the same
+    t.game.state.soundOn = false;  // the start-up sounds all the same
     FormCreate(t.host, Seeding::KeepGenerator);
     t.sound.Wait(450);
   }
@@ -157,8 +157,8 @@ TEST(SdlSound, SoundOffSilencesTheGamesEffects) {
     DiskAudio audio;
     {
       HeardGame t;
-      t.game->state.soundOn = soundOn;
-      t.game->state.impactStrength = 20;
+      t.game.state.soundOn = soundOn;
+      t.game.state.impactStrength = 20;
       t.Effect(EffectBallHit);
       t.sound.Wait(100);
       t.Effect(EffectCushion);

@@ -103,20 +103,20 @@ const std::vector<Step>& Steps() {
        }},
       {"help shown", [](testing::TestGame& t) { Ticks(t, 5); }, true},
       {"markers", [](testing::TestGame& t) {
-         Game& g = *t.game;
+         Game& g = t.game;
          g.state.players[0].blackPocket = 4;
          g.state.players[1].blackPocket = 4;
          Ticks(t, 3);
        }},
-      {"straight down", [](testing::TestGame& t) { LookStraightDown(*t.game, 0.0f, 0.0f, 3000.0f); }},
+      {"straight down", [](testing::TestGame& t) { LookStraightDown(t.game, 0.0f, 0.0f, 3000.0f); }},
       {"zoomed on the rack", [](testing::TestGame& t) {
-         Game& g = *t.game;
+         Game& g = t.game;
          Restart(t);
          LookStraightDown(g, 0.0f, -700.0f, 600.0f);
        }, false, true},
-      {"panned off the table", [](testing::TestGame& t) { t.game->view.panX = 5000.0f; }, false, true},
+      {"panned off the table", [](testing::TestGame& t) { t.game.view.panX = 5000.0f; }, false, true},
       {"balls at the picture's edges", [](testing::TestGame& t) {
-         Game& g = *t.game;
+         Game& g = t.game;
          // Straight down from 1000 units, the picture reaches 621.7 units
          // left and right at the height of the ball centres and 636.9 at
          // the shadows' height. The 3 is out of sight but for a sliver of
@@ -130,20 +130,20 @@ const std::vector<Step>& Steps() {
          LookStraightDown(g, 0.0f, 0.0f, 1000.0f);
        }, false, true},
       {"close over the cloth", [](testing::TestGame& t) {
-         Game& g = *t.game;
+         Game& g = t.game;
          Restart(t);
          // The eye low behind the cue ball: balls behind it and beside it
          // left out, the near plane cutting through others.
          g.view = {-85.0f, 0.0f, 90.0f, -63.0f, -650.0f};
        }, false, true},
       {"full tray", [](testing::TestGame& t) {
-         Game& g = *t.game;
+         Game& g = t.game;
          g.view = {-53.0f, -37.0f, 465.0f, 380.0f, 3000.0f};
          for (int slot = 1; slot < 16; ++slot) PocketBall(g.state, slot);
          Ticks(t, 2);
        }},
       {"zoomed on the tray", [](testing::TestGame& t) {
-         Game& g = *t.game;
+         Game& g = t.game;
          // The 14 in the tray, the 15 on the table out of sight: the tray
          // box takes its texel at the texture coordinate the 15's shadow
          // leaves, from a picture where every texel differs.
@@ -155,7 +155,7 @@ const std::vector<Step>& Steps() {
          LookStraightDown(g, -927.0f, 100.0f, 900.0f);
        }, false, true},
       {"after a restart", [](testing::TestGame& t) {
-         Game& g = *t.game;
+         Game& g = t.game;
          Restart(t);
          g.view = {-53.0f, -37.0f, 465.0f, 380.0f, 3000.0f};
        }},
@@ -174,7 +174,7 @@ struct Drawn {
 Drawn DrawSteps(ShapeDrawer* plain) {
   std::srand(11);
   auto t = testing::StartedGame(11);
-  Game& game = *t->game;
+  Game& game = t->game;
   OffscreenContext offscreen(kWidth, kHeight);
   RenderContext render;
   CountedLists counted;
@@ -220,14 +220,14 @@ TEST(FrameShortcuts, EachShapeIsCompiledOnce) {
   auto t = testing::StartedGame();
   OffscreenContext offscreen(64, 48);
   RenderContext render;
-  DrawFrame(FrameOf(*t->game, t->pictures, {64, 48}), render);
-  DrawFrame(FrameOf(*t->game, t->pictures, {64, 48}), render);
+  DrawFrame(FrameOf(t->game, t->pictures, {64, 48}), render);
+  DrawFrame(FrameOf(t->game, t->pictures, {64, 48}), render);
   const int compiled = render.shapes().CompiledCount();
   EXPECT_EQ(compiled, 12);
   Shoot(t->state());
   for (int i = 0; i < 3; ++i) {
     TimerTimer(t->state(), t->requests());
-    DrawFrame(FrameOf(*t->game, t->pictures, {64, 48}), render);
+    DrawFrame(FrameOf(t->game, t->pictures, {64, 48}), render);
   }
   EXPECT_EQ(render.shapes().CompiledCount(), compiled);
 }

@@ -153,7 +153,7 @@ std::vector<uint8_t> SecondFrame(const testing::TestGame& t, bool overlaysBetwee
   OffscreenContext offscreen(400, 300);
   RenderContext render;
   Overlays overlays(testing::SharedText());
-  const FrameToDraw frame = FrameOf(*t.game, t.pictures, {400, 300});
+  const FrameToDraw frame = FrameOf(t.game, t.pictures, {400, 300});
   DrawFrame(frame, render);
   if (overlaysBetween) overlays.Draw({"Spieler 1", true, kHelpLines}, 400, 300, 1.0);
   DrawFrame(frame, render);
@@ -175,7 +175,7 @@ TEST(Overlays, LeaveTheSceneStateAsTheyFoundIt) {
   OffscreenContext offscreen(400, 300);
   RenderContext render;
   Overlays overlays(testing::SharedText());
-  DrawFrame(FrameOf(*t->game, t->pictures, {400, 300}), render);
+  DrawFrame(FrameOf(t->game, t->pictures, {400, 300}), render);
 
   const GLenum integers[] = {GL_MATRIX_MODE, GL_SHADE_MODEL, GL_TEXTURE_2D, GL_LIGHTING,
                              GL_DEPTH_TEST, GL_BLEND, GL_UNPACK_ALIGNMENT, GL_UNPACK_ROW_LENGTH,
@@ -293,7 +293,7 @@ TEST(Overlays, AtEachScaleThePanelLiesWholeAboveTheStatusLine) {
   for (const ScaleCase& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<uint8_t> frame = RenderSnapshot(
-        FrameOf(*t->game, t->pictures, {c.w, c.h, true, c.scale}), testing::SharedText());
+        FrameOf(t->game, t->pictures, {c.w, c.h, true, c.scale}), testing::SharedText());
     WritePngRgba(::testing::TempDir() + "quorvil_overlays_" + c.name + ".png", c.w, c.h, frame.data());
     const Picture picture = OverlaysAlone(overlays, {score, true, kHelpLines}, c.w, c.h, c.scale);
     const OverlayLayout layout = LayOutOverlays(c.w, c.h, c.scale);
@@ -401,7 +401,7 @@ TEST(DrawFrame, EmptyClientAreaDrawsNothing) {
   glClear(GL_COLOR_BUFFER_BIT);
   const std::vector<uint8_t> cleared = offscreen.ReadPixels();
   for (auto [w, h] : {std::pair{64, 0}, std::pair{0, 48}, std::pair{0, 0}}) {
-    DrawFrame(FrameOf(*t->game, t->pictures, {w, h}), render);
+    DrawFrame(FrameOf(t->game, t->pictures, {w, h}), render);
     overlays.Draw({"Spieler 1", true, kHelpLines}, w, h, 1.0);
   }
   EXPECT_TRUE(offscreen.ReadPixels() == cleared);

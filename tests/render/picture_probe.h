@@ -47,7 +47,7 @@ inline TextSdlTtf& SharedText() {
 inline Picture Snap(TestGame& t, int width, int height, std::string_view status = "", bool help = false) {
   t.state().scoreLine = status;
   FrameStateSteps(t.state());
-  return {width, height, RenderSnapshot(FrameOf(*t.game, t.pictures, {width, height, help}), SharedText())};
+  return {width, height, RenderSnapshot(FrameOf(t.game, t.pictures, {width, height, help}), SharedText())};
 }
 
 struct ScreenPoint {

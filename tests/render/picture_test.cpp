@@ -73,7 +73,7 @@ TEST(Picture, StartViewShowsTheTable) {
   s.players[0].blackPocket = 5;
   s.players[1].blackPocket = 6;
   const Picture picture = testing::Snap(*t, kWidth, kHeight);
-  const ViewFields& view = t->game->view;
+  const ViewFields& view = t->game.view;
   ASSERT_EQ(view.viewTilt, -53.0f);
 
   const Probe probes[] = {
@@ -102,9 +102,9 @@ TEST(Picture, StraightDownViewShowsTheTable) {
   s.players[0].blackPocket = 5;
   s.players[1].blackPocket = 4;
   // Upright, so the whole frame fits with room to spare.
-  t->game->view = ViewFields{0.0f, 0.0f, 0.0f, 0.0f, 3300.0f};
+  t->game.view = ViewFields{0.0f, 0.0f, 0.0f, 0.0f, 3300.0f};
   const Picture picture = testing::Snap(*t, 1000, 1400);
-  const ViewFields& view = t->game->view;
+  const ViewFields& view = t->game.view;
 
   const Probe probes[] = {
       {"beyond the frame", 1050, 0, 0, Background},
@@ -137,10 +137,10 @@ TEST(Picture, CueOnlyWhileTheBallsRest) {
     auto t = Table();
     t->state().ballsMoving = moving;
     t->state().wasMoving = moving;  // no judgement of a shot in this frame
-    t->game->view = ViewFields{0.0f, 0.0f, 0.0f, 0.0f, 3300.0f};
+    t->game.view = ViewFields{0.0f, 0.0f, 0.0f, 0.0f, 3300.0f};
     const Picture picture = testing::Snap(*t, kWidth, kHeight);
     const Probe probe = CueAxisProbe("cue", 0, -585, 400);
-    const Pixel cue = testing::PixelAt(picture, t->game->view, probe.x, probe.y, probe.z);
+    const Pixel cue = testing::PixelAt(picture, t->game.view, probe.x, probe.y, probe.z);
     EXPECT_EQ(Brown(cue), !moving) << cue;
     if (moving) {
       EXPECT_TRUE(Cloth(cue)) << cue;

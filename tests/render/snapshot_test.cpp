@@ -30,7 +30,7 @@ TEST(RenderSnapshot, RefusesSizesOutsideOneTo8192) {
   for (auto [w, h] : refused) {
     SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
     auto t = testing::StartedGame();
-    EXPECT_THROW(RenderSnapshot(FrameOf(*t->game, t->pictures, {w, h}), testing::SharedText()),
+    EXPECT_THROW(RenderSnapshot(FrameOf(t->game, t->pictures, {w, h}), testing::SharedText()),
                  std::invalid_argument);
   }
 }
@@ -66,7 +66,7 @@ PngPicture ReadPng(const std::string& path) {
 TEST(WriteSnapshot, WritesThePngTopRowFirst) {
   auto t = testing::StartedGame();
   const std::string path = ::testing::TempDir() + "/quorvil_snapshot.png";
-  WriteSnapshot(FrameOf(*t->game, t->pictures, {120, 90}), path, testing::SharedText());
+  WriteSnapshot(FrameOf(t->game, t->pictures, {120, 90}), path, testing::SharedText());
   const PngPicture png = ReadPng(path);
   ASSERT_EQ(png.width, 120);
   ASSERT_EQ(png.height, 90);
@@ -80,7 +80,7 @@ TEST(WriteSnapshot, WritesThePngTopRowFirst) {
 TEST(WriteSnapshot, ReportsAFileItCannotWrite) {
   auto t = testing::StartedGame();
   const std::string path = ::testing::TempDir() + "/no such folder/frame.png";
-  EXPECT_THROW(WriteSnapshot(FrameOf(*t->game, t->pictures, {8, 8}), path, testing::SharedText()),
+  EXPECT_THROW(WriteSnapshot(FrameOf(t->game, t->pictures, {8, 8}), path, testing::SharedText()),
                std::runtime_error);
   EXPECT_FALSE(std::filesystem::exists(path));
 }

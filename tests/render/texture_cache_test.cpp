@@ -49,7 +49,7 @@ void ChangePicture(testing::TestGame& t, int id, uint8_t (*change)(uint8_t)) {
 const std::vector<Step>& Steps() {
   static const std::vector<Step> steps = {
       {"start view", [](testing::TestGame&) {}},
-      {"straight down", [](testing::TestGame& t) { t.game->view.viewTilt = 0.0f; }},
+      {"straight down", [](testing::TestGame& t) { t.game.view.viewTilt = 0.0f; }},
       {"pocket markers", [](testing::TestGame& t) {
          t.state().players[0].blackPocket = 2;
          t.state().players[1].blackPocket = 6;
@@ -98,7 +98,7 @@ struct UploadEveryBind : TextureBinder {
 std::vector<std::vector<uint8_t>> DrawSteps(TextureBinder* reference, int* uploads = nullptr) {
   std::srand(7);
   auto t = testing::StartedGame(7);
-  Game& game = *t->game;
+  Game& game = t->game;
   OffscreenContext offscreen(kWidth, kHeight);
   RenderContext render;
   Overlays overlays(testing::SharedText());
@@ -141,7 +141,7 @@ TEST(TextureCache, UploadsAPictureOnlyWhenItIsReplacedByADifferentOne) {
   auto t = testing::StartedGame();
   OffscreenContext offscreen(64, 48);
   RenderContext render;
-  auto draw = [&] { DrawFrame(FrameOf(*t->game, t->pictures, {64, 48}), render); };
+  auto draw = [&] { DrawFrame(FrameOf(t->game, t->pictures, {64, 48}), render); };
   draw();
   EXPECT_EQ(render.textures().UploadCount(), 18);
   for (int i = 0; i < 3; ++i) draw();
@@ -167,7 +167,7 @@ TEST(TextureCache, TwoGamesUnderOneContextKeepTheirOwnPictures) {
   OffscreenContext offscreen(64, 48);
   RenderContext render;
   auto picture = [&](testing::TestGame& t) {
-    DrawFrame(FrameOf(*t.game, t.pictures, {64, 48}), render);
+    DrawFrame(FrameOf(t.game, t.pictures, {64, 48}), render);
     return offscreen.ReadPixels();
   };
   const std::vector<uint8_t> first = picture(*plain);

@@ -8,7 +8,7 @@
 namespace quorvil::testing {
 
 std::vector<std::string> TestGame::recordedSounds() const {
-  if (!game->state.soundOn) return {};
+  if (!game.state.soundOn) return {};
   RecordingSound names;
   for (const SoundEffect& effect : host.requests.sounds) PlayEffect(names, effect);
   return names.requests;

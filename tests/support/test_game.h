@@ -32,12 +32,12 @@ struct TestGame {
   HeadlessForm form;
   RecordingSound sound;
   HidingCatalog resources;
-  std::unique_ptr<Game> game = std::make_unique<Game>();
+  Game game;
   TablePictures pictures;
-  GameHost host{*game, pictures, form, sound, resources};
+  GameHost host{game, pictures, form, sound, resources};
 
-  GameState& state() { return game->state; }
-  Ball& ball(int slot) { return game->state.balls[slot]; }
+  GameState& state() { return game.state; }
+  Ball& ball(int slot) { return game.state.balls[slot]; }
   OutsideRequests& requests() { return host.requests; }
   // The sounds recorded and not yet delivered, by the names the handlers
   // will ask the sound player for.

@@ -176,7 +176,7 @@ TEST(StateDump, ListsNoShotEntryBeyondTheList) {
   for (int i = 0; i < 16; ++i) t.state().shotPocketed[i] = i;
   for (const auto& c : cases) {
     t.state().shotPocketedCount = c.count;
-    EXPECT_EQ(DumpLine(FormatStateLines(*t.game, form), "shot"), c.line);
+    EXPECT_EQ(DumpLine(FormatStateLines(t.game, form), "shot"), c.line);
   }
 }
 
@@ -188,7 +188,7 @@ TEST(StateDump, WritesFloatsAndDoublesToTheLastBit) {
   t.state().balls[2].orientation[0] = 0.1;
   t.state().balls[2].orientation[1] = -0.0;
   t.state().scoreLine = "  quoted \"as is\"  ";
-  const std::string lines = FormatStateLines(*t.game, form);
+  const std::string lines = FormatStateLines(t.game, form);
   EXPECT_NE(DumpLine(lines, "game").find(" impactStrength=0.100000001 "), std::string::npos);
   EXPECT_TRUE(DumpLine(lines, "ball 2 ").starts_with("ball 2 kind=0 pocketed=0 pos=-1.40129846e-45,3.40282347e+38 "));
   EXPECT_TRUE(DumpLine(lines, "orient 2 ").starts_with("orient 2 0.10000000000000001 -0 0 0 0 1 "));

@@ -16,7 +16,7 @@ std::unique_ptr<testing::TestGame> ConstructedGame() {
 
 TEST(FormMouseMove, LeftTurnsRightZoomsBothPan) {
   auto t = ConstructedGame();
-  ViewFields& v = t->game->view;
+  ViewFields& v = t->game.view;
   FormMouseMove(t->host, 100, 100, false, false);  // no button: only remembered
   EXPECT_EQ(v.panX, 465.0f);
   EXPECT_EQ(int(t->form.repaints()), 0);
@@ -37,7 +37,7 @@ TEST(FormMouseMove, LeftTurnsRightZoomsBothPan) {
 
 TEST(FormMouseMove, TiltStaysBetweenStraightDownAndLevel) {
   auto t = ConstructedGame();
-  ViewFields& v = t->game->view;
+  ViewFields& v = t->game.view;
   FormMouseMove(t->host, 0, 1000, true, false);  // from the remembered (0, 0)
   EXPECT_EQ(v.viewTilt, 0.0f);
   FormMouseMove(t->host, 0, -1000, true, false);
