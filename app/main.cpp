@@ -3,6 +3,8 @@
 // the window is closed or the program is asked to stop. Whatever escapes is
 // shown in the error message box and the program ends with status 0; only
 // a machine without a desktop to show the game on ends it with status 1.
+// The game starts its own program again to show a box: that start shows
+// the box and nothing else.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -42,9 +44,8 @@ void RunGame(quorvil::MessageBox& messageBox) {
   form.RequestRepaint();
   quorvil::RunEventLoop(*window, form, kTickPeriodMs);
   form.FormDestroy();
-  if (window->DestroyedByAnotherClient() || quorvil::SdlMessageBox::StillShown()) {
-    // SDL would wait forever for the destroyed window to unmap, or shut its
-    // video down under the box still shown on its own thread; nothing is
+  if (window->DestroyedByAnotherClient()) {
+    // SDL would wait forever for the destroyed window to unmap; nothing is
     // left to release or save, so the program ends here, as closed.
     std::fflush(nullptr);
     std::_Exit(0);
@@ -53,7 +54,8 @@ void RunGame(quorvil::MessageBox& messageBox) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  quorvil::ShowErrorBoxIfAsked(argc, argv);
   quorvil::CatchStopSignals();
   quorvil::SdlMessageBox messageBox;
   try {

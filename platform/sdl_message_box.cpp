@@ -3,84 +3,91 @@
 #include <SDL.h>
 #include <pthread.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
+#include <cerrno>
 #include <cstdio>
-#include <memory>
-#include <mutex>
+#include <cstdlib>
+#include <cstring>
 #include <string>
-#include <thread>
 
 #include "platform/stop_signals.h"
+
+extern char** environ;
 
 namespace quorvil {
 
 namespace {
 
-// A process forked while a box is being shown is the box's (SDL's, or the
-// dialog program it starts): it is to end when the game ends, even when the
-// game ends without waiting for it.
-std::atomic<bool> showingBox{false};
+// argv[1] of the program started to show a box; argv[2] is the game's
+// process id, argv[3] the caption, argv[4] the text.
+constexpr const char* kErrorBoxArgument = "--error-box";
 
-extern "C" void EndWithTheGame() {
-  if (showingBox.load()) prctl(PR_SET_PDEATHSIG, SIGKILL);
+void ReportNoBox(const char* caption, const char* text, const char* why) {
+  // No box could be shown: the message still reaches the player's terminal.
+  std::fprintf(stderr, "%s: %s (no message box: %s)\n", caption, text, why);
 }
 
-// One box, shown on its own thread; whoever finishes last frees it.
-struct PendingBox {
-  std::string caption;
-  std::string text;
-  std::mutex mutex;
-  std::condition_variable done;
-  bool dismissed = false;
+extern "C" void EndWithTheBoxProcess() { prctl(PR_SET_PDEATHSIG, SIGKILL); }
 
-  void Show() {
-    showingBox = true;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr) != 0) {
-      // No box could be shown: the message still reaches the player's terminal.
-      std::fprintf(stderr, "%s: %s (no message box: %s)\n", caption.c_str(), text.c_str(), SDL_GetError());
-    }
-    showingBox = false;
-    const std::lock_guard<std::mutex> lock(mutex);
-    dismissed = true;
-    done.notify_all();
-  }
-};
+// The game's own program, started afresh with the box's words. The signals
+// the caller blocks are not passed on: the box's process is to end on them.
+pid_t StartBoxProcess(std::string caption, std::string text, int& error) {
+  std::string game = std::to_string(getpid());
+  std::string program = "quorvil";
+  std::string argument = kErrorBoxArgument;
+  char* argv[] = {program.data(), argument.data(), game.data(), caption.data(), text.data(), nullptr};
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+  pid_t pid = -1;
+  error = posix_spawn(&pid, "/proc/self/exe", nullptr, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  return error == 0 ? pid : -1;
+}
 
 }  // namespace
 
-SdlMessageBox::SdlMessageBox() {
-  static std::once_flag installed;
-  std::call_once(installed, [] { pthread_atfork(nullptr, nullptr, EndWithTheGame); });
-}
-
 void SdlMessageBox::ShowError(std::string_view caption, std::string_view text) {
-  auto box = std::make_shared<PendingBox>();
-  box->caption = caption;
-  box->text = text;
-  // The thread blocks every signal: they are the game's to take.
-  sigset_t all, old;
-  sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &old);
-  std::thread shower([box] { box->Show(); });
-  pthread_sigmask(SIG_SETMASK, &old, nullptr);
-
-  std::unique_lock<std::mutex> lock(box->mutex);
-  while (!box->dismissed && !StopRequested()) {
-    box->done.wait_for(lock, std::chrono::milliseconds(20));
+  const std::string captionText(caption);
+  const std::string messageText(text);
+  int error = 0;
+  const pid_t box = StartBoxProcess(captionText, messageText, error);
+  if (box < 0) {
+    ReportNoBox(captionText.c_str(), messageText.c_str(), std::strerror(error));
+    return;
   }
-  lock.unlock();
-  if (box->dismissed) {
-    shower.join();
-  } else {
-    // Asked to stop with the box still open: the game ends without it.
-    shower.detach();
+  // Looked at every 20 ms: a stop request is seen at once, and the game
+  // ends with the box still open; the box's process ends with it.
+  while (!StopRequested()) {
+    int status = 0;
+    const pid_t ended = waitpid(box, &status, WNOHANG);
+    if (ended == box || (ended < 0 && errno != EINTR)) return;
+    usleep(20 * 1000);
   }
 }
 
-bool SdlMessageBox::StillShown() { return showingBox.load(); }
+void ShowErrorBoxIfAsked(int argc, char** argv) {
+  if (argc != 5 || std::strcmp(argv[1], kErrorBoxArgument) != 0) return;
+  const char* caption = argv[3];
+  const char* text = argv[4];
+  // Ends with the game: when it has ended already, there is nobody to tell.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (std::to_string(getppid()) != argv[2]) _exit(0);
+  // SDL's own child, which draws the box, ends with this process.
+  pthread_atfork(nullptr, nullptr, EndWithTheBoxProcess);
+  const int status = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, nullptr) == 0 ? 0 : 1;
+  if (status != 0) ReportNoBox(caption, text, SDL_GetError());
+  // Nothing of this process is kept or saved: it ends here, without the
+  // exit handlers of the libraries it loaded as the game.
+  std::fflush(nullptr);
+  _exit(status);
+}
 
 }  // namespace quorvil

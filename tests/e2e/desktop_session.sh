@@ -11,6 +11,9 @@ done
 fail() {
   echo "FAIL: $*" >&2
   [ -s "$work/game.log" ] && sed 's/^/game: /' "$work/game.log" >&2
+  # Where each thread of the game and of its box waits: a game that stands
+  # still shows it here.
+  [ -n "$game_pid" ] && ps -L -o pid,lwp,stat,wchan:32,args -p "$game_pid" --ppid "$game_pid" >&2 2>/dev/null
   exit 1
 }
 
