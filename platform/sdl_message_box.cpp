@@ -10,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -33,8 +32,8 @@ void ReportNoBox(const char* caption, const char* text, const char* why) {
 
 extern "C" void EndWithTheBoxProcess() { prctl(PR_SET_PDEATHSIG, SIGKILL); }
 
-// The game's own program, started afresh with the box's words. The signals
-// the caller blocks are not passed on: the box's process is to end on them.
+// The game's own program, started afresh with the box's words. No signal
+// is blocked in it, whatever its caller blocks: it is to end on them.
 pid_t StartBoxProcess(std::string caption, std::string text, int& error) {
   std::string game = std::to_string(getpid());
   std::string program = "quorvil";
