@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -58,6 +59,11 @@ int EndOnLostServer(Display*) {
 void InitX11Threads() { XInitThreads(); }
 
 void InstallX11ErrorHandlers() {
+  // A write to a server that has just gone would otherwise end the game by
+  // SIGPIPE before Xlib sees the closed connection: ignored, the write
+  // fails, and Xlib hands the loss to the handler below. Whether a thread
+  // writes or reads first once the server is gone is a matter of chance.
+  std::signal(SIGPIPE, SIG_IGN);
   XSetErrorHandler(ReportProtocolError);
   XSetIOErrorHandler(EndOnLostServer);
 }

@@ -25,8 +25,9 @@ void InitX11Threads();
 // cannot make) is reported once per kind on stderr and the game goes on, so
 // a failing context reaches the game's own message box. A lost connection
 // to the server ends the game at once with one line of its own on stderr
-// and status 1, without pulling anything from under the drawing thread.
-// Call before SDL starts, so that SDL's and the GL library's handlers hand
+// and status 1, without pulling anything from under the drawing thread;
+// SIGPIPE is ignored from here on, so a write to the gone server is
+// reported that way too. Call before SDL starts, so that SDL's and the GL library's handlers hand
 // on to these.
 void InstallX11ErrorHandlers();
 

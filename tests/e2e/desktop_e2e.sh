@@ -265,6 +265,11 @@ export DISPLAY=":$(head -n1 "$work/lost_display")"
 start_game
 window=$(find_window)
 xdotool key --window "$window" space
+# Once the server is gone, a thread that writes to it before any reads
+# from it must get an error, not SIGPIPE (bit 12 of the ignored signals):
+# which comes first is chance, so it is checked here and not left to it.
+ignored=$(awk '/^SigIgn:/ {print $2}' "/proc/$game_pid/status")
+(( (0x$ignored >> 12) & 1 )) || fail "SIGPIPE is not ignored: a write to the gone server would end the game by it"
 sleep 0.5
 kill -KILL "$lost_xvfb"
 expect_ended "after the X server went away" 1
