@@ -27,8 +27,8 @@ void InitX11Threads();
 // to the server ends the game at once with one line of its own on stderr
 // and status 1, without pulling anything from under the drawing thread;
 // SIGPIPE is ignored from here on, so a write to the gone server is
-// reported that way too. Call before SDL starts, so that SDL's and the GL library's handlers hand
-// on to these.
+// reported that way too. Call before SDL starts, so that SDL's and the GL
+// library's handlers hand on to these.
 void InstallX11ErrorHandlers();
 
 // Sets the protocol error handler again (the GL library may set one of its
